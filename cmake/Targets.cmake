@@ -1,0 +1,35 @@
+# The few shapes that the project's targets come in.
+
+# Headers that nearly every file needs and that never change, compiled once.
+set(VELMORA_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <nlohmann/json_fwd.hpp>)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CommonHeaders.cpp CONTENT "")
+add_library(velmora_common_headers OBJECT ${PROJECT_BINARY_DIR}/CommonHeaders.cpp)
+target_link_libraries(velmora_common_headers PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_precompile_headers(velmora_common_headers PRIVATE ${VELMORA_COMMON_HEADERS})
+
+# velmora_library(<name> <folder> [PUBLIC <libraries>] [PRIVATE <libraries>])
+#
+# One library from every source below a folder, except main.cpp. It is an object library because components register
+# themselves by name, and a linker drops the members of an archive that no code mentions.
+function(velmora_library name folder)
+    cmake_parse_arguments(arg "" "" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/CommonHeaders.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name}
+        PUBLIC velmora_common_headers ${arg_PUBLIC}
+        PRIVATE ${arg_PRIVATE}
+        INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_precompile_headers(${name} REUSE_FROM velmora_common_headers)
+endfunction()
+
+# velmora_program(<name> <main source> <libraries>...)
+function(velmora_program name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM velmora_common_headers)
+endfunction()
