@@ -1,0 +1,10 @@
+// The short name of the toolkit's namespace.
+#pragma once
+
+namespace Velmora {
+
+namespace Script::Utils {
+}
+namespace Toolkit = Script::Utils;
+
+}  // namespace Velmora
