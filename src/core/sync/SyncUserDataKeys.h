@@ -1,0 +1,27 @@
+// The keys of the document that follows the account from device to device.
+#pragma once
+
+#include <string_view>
+
+namespace Velmora::SyncUserDataKeys {
+
+inline constexpr std::string_view LEVEL = "lv";
+inline constexpr std::string_view COMPLETED_CLASSIC = "classic";
+inline constexpr std::string_view COMPLETED_BOSS = "boss";
+inline constexpr std::string_view COINS = "coins";
+inline constexpr std::string_view GEMS = "gems";
+
+// Sets of the skins that the player owns.
+inline constexpr std::string_view CARS = "cars";
+inline constexpr std::string_view THEMES = "themes";
+inline constexpr std::string_view EXHAUSTS = "exhausts";
+inline constexpr std::string_view MEN = "men";
+
+/// A dictionary of `BUILDING_CITY`, an index, and `BUILDING_LEVELS`, that city's levels joined by commas.
+inline constexpr std::string_view BUILDING = "building";
+inline constexpr std::string_view BUILDING_CITY = "city";
+inline constexpr std::string_view BUILDING_LEVELS = "lvs";
+/// A dictionary from each gem building to its level.
+inline constexpr std::string_view BUILDING_GEM_LEVELS = "gem_lvs";
+
+}  // namespace Velmora::SyncUserDataKeys
