@@ -27,9 +27,18 @@ function(velmora_library name folder)
     target_precompile_headers(${name} REUSE_FROM velmora_common_headers)
 endfunction()
 
+# velmora_link(<program> <libraries>...)
+#
+# Goes through an interface library, because a program that names an object library itself gets its objects twice.
+function(velmora_link program)
+    add_library(${program}_libraries INTERFACE)
+    target_link_libraries(${program}_libraries INTERFACE ${ARGN})
+    target_link_libraries(${program} PRIVATE ${program}_libraries)
+endfunction()
+
 # velmora_program(<name> <main source> <libraries>...)
 function(velmora_program name source)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    velmora_link(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM velmora_common_headers)
 endfunction()
