@@ -1,0 +1,56 @@
+// A picture with a size, a pivot and slice borders, for the interface, the world and particles.
+#pragma once
+
+#include "engine/base/Asset.h"
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Velmora {
+
+/// Lengths are in logical pixels, the unit of the interface.
+struct SpriteSettings {
+    float Density = 1.0f;          ///< Texels per logical pixel.
+    float PixelsPerUnit = 100.0f;  ///< Logical pixels per unit of the world.
+    Vec2 Pivot{0.5f, 0.5f};        ///< From (0, 0), bottom left, to (1, 1).
+    Vec4 Border{0.0f};             ///< Left, bottom, right and top: what a sliced image does not stretch.
+};
+
+class Sprite final : public Asset {
+public:
+    explicit Sprite(std::shared_ptr<Texture> texture, const SpriteSettings& settings = {},
+                    std::vector<Vec2> outline = {});
+
+    /// The compiled form of RGBA pixels: top row first, colour not multiplied by the alpha.
+    static std::vector<std::uint8_t> Compile(int width, int height, std::span<const std::uint8_t> pixels,
+                                             const SpriteSettings& settings);
+
+    /// Throws `std::runtime_error` on damaged bytes.
+    static std::shared_ptr<Sprite> Read(std::span<const std::uint8_t> bytes);
+
+    /// The sprite covers all of it.
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+
+    /// In logical pixels.
+    Vec2 Size() const;
+    Vec4 Border() const { return _settings.Border; }
+    Vec2 Pivot() const { return _settings.Pivot; }
+    float PixelsPerUnit() const { return _settings.PixelsPerUnit; }
+
+    /// What it covers in units of the world, with the pivot at the origin.
+    Rect LocalRect() const;
+
+    /// A polygon around the visible pixels, in the same units: the shape for a 2-D collider.
+    std::vector<Vec2> Outline() const;
+
+private:
+    std::shared_ptr<Texture> _texture;
+    SpriteSettings _settings;
+    std::vector<Vec2> _outline;  // As fractions of the size, y up.
+};
+
+}  // namespace Velmora
