@@ -1,0 +1,196 @@
+#include "platform/storage/Files.h"
+
+#include "platform/base/Descriptor.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <atomic>
+
+namespace Velmora::Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+constexpr std::string_view UnfinishedEnding = ".unfinished";
+
+template <class Buffer>
+std::optional<Buffer> Read(const fs::path& path)
+{
+    // Without O_NONBLOCK, a named pipe in the file's place would stall the game.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    // The size is only a hint: the kernel's own files report 0.
+    Buffer contents(static_cast<std::size_t>(status.st_size) + 1, 0);
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            contents.resize(filled);
+            return contents;
+        }
+        filled += static_cast<std::size_t>(count);
+        if (filled == contents.size()) {
+            contents.resize(2 * filled);
+        }
+    }
+}
+
+std::error_code WriteAll(const Descriptor& file, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
+        if (count < 0) {
+            return LastSystemError();
+        }
+        contents.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+Descriptor OpenForWriting(const fs::path& path, int flags)
+{
+    std::error_code ignored;  // Opening the file reports it.
+    fs::create_directories(FolderOf(path), ignored);
+    return Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, OwnerOnly));
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view contents)
+{
+    const Descriptor file = OpenForWriting(path, O_TRUNC | O_NOFOLLOW);
+    if (!file) {
+        return LastSystemError();
+    }
+    if (const std::error_code error = WriteAll(file, contents)) {
+        return error;
+    }
+    return fsync(file.Number()) == 0 ? std::error_code() : LastSystemError();
+}
+
+/// A new name is durable only once its folder is.
+void SyncFolderOf(const fs::path& path)
+{
+    if (const Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder) {
+        fsync(folder.Number());
+    }
+}
+
+fs::path TemporaryBeside(const fs::path& path)
+{
+    static std::atomic<unsigned> count;
+    return fmt::format("{}.{}-{}{}", path.native(), getpid(), count++, UnfinishedEnding);
+}
+
+/// Gives the file a second name where the file system can, so that the first is never missing.
+std::error_code BackUp(const fs::path& path, const fs::path& backup)
+{
+    const fs::path second = TemporaryBeside(backup);
+    if (link(path.c_str(), second.c_str()) != 0) {
+        return Move(path, backup);
+    }
+    const std::error_code error = Move(second, backup);
+    Remove(second);  // Still there when both names already were one file.
+    return error;
+}
+
+std::error_code Replace(const fs::path& path, std::string_view contents, const fs::path& backup)
+{
+    const fs::path temporary = TemporaryBeside(path);
+    std::error_code error = WriteAndSync(temporary, contents);
+    if (!error && !backup.empty() && Exists(path)) {
+        error = BackUp(path, backup);
+    }
+    if (!error) {
+        error = Move(temporary, path);
+    }
+    if (error) {
+        Remove(temporary);
+    }
+    return error;
+}
+
+}  // namespace
+
+bool Exists(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<Bytes> ReadBytes(const fs::path& path)
+{
+    return Read<Bytes>(path);
+}
+
+std::optional<std::string> ReadText(const fs::path& path)
+{
+    return Read<std::string>(path);
+}
+
+std::error_code Write(const fs::path& path, std::string_view contents)
+{
+    return Replace(path, contents, {});
+}
+
+std::error_code Write(const fs::path& path, ByteView contents)
+{
+    return Write(path, AsText(contents));
+}
+
+std::error_code WriteWithBackup(const fs::path& path, std::string_view contents, const fs::path& backup)
+{
+    return Replace(path, contents, backup);
+}
+
+std::error_code Append(const fs::path& path, std::string_view contents)
+{
+    const Descriptor file = OpenForWriting(path, O_APPEND);
+    return file ? WriteAll(file, contents) : LastSystemError();
+}
+
+std::error_code Move(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error) {
+        SyncFolderOf(to);
+    }
+    return error;
+}
+
+std::error_code Remove(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+    return error;
+}
+
+std::error_code SetAside(const fs::path& path)
+{
+    return Move(path, path.native() + ".damaged");
+}
+
+void RemoveUnfinished(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == UnfinishedEnding) {
+            Remove(entry->path());
+        }
+    }
+}
+
+}  // namespace Velmora::Platform::Files

@@ -1,0 +1,45 @@
+// Whole-file reads, and writes that survive a kill or a full disk. Safe on any thread.
+#pragma once
+
+#include "platform/base/Bytes.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace Velmora::Platform::Files {
+
+bool Exists(const std::filesystem::path& path);
+
+/// None when the file is missing or cannot be read.
+std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+// The operations below return what went wrong, so a true result is a failure.
+
+/// Replaces the file at one stroke: a reader, or the next start, finds either the old contents or the new. Missing
+/// folders are created. Only its owner may read the file.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path, ByteView contents);
+
+/// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk.
+[[nodiscard]] std::error_code WriteWithBackup(const std::filesystem::path& path, std::string_view contents,
+                                              const std::filesystem::path& backup);
+
+/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
+[[nodiscard]] std::error_code Append(const std::filesystem::path& path, std::string_view contents);
+
+/// Replaces whatever is at `to`.
+std::error_code Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// A missing file is no error.
+std::error_code Remove(const std::filesystem::path& path);
+
+/// Renames a file that cannot be understood to "<name>.damaged", so that it is neither read again nor overwritten.
+std::error_code SetAside(const std::filesystem::path& path);
+
+/// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.
+void RemoveUnfinished(const std::filesystem::path& folder);
+
+}  // namespace Velmora::Platform::Files

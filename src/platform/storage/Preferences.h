@@ -1,0 +1,57 @@
+// The player's small persistent values: integers and texts by key. For the main thread.
+#pragma once
+
+#include "platform/base/Service.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Velmora::Platform {
+
+/// Changes reach the disk in the background at the end of the frame that made them, all of a frame's together.
+class Preferences : public Service<Preferences> {
+public:
+    /// A store that lives in memory only.
+    Preferences();
+    /// A damaged file is set aside and the store starts empty. `Workers` must outlive it.
+    explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+
+    bool Has(std::string_view key) const;
+
+    // A key that holds the other kind of value reads as absent.
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<std::string> FindString(std::string_view key) const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetString(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again with the
+    /// next change, and at exit.
+    void Flush();
+
+private:
+    using Value = std::variant<std::int32_t, std::string>;
+    struct Outbox;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Load();
+    std::string Serialize() const;
+
+    std::map<std::string, Value, std::less<>> _values;
+    std::unique_ptr<Outbox> _outbox;
+    bool _isDirty = false;
+};
+
+}  // namespace Velmora::Platform

@@ -1,0 +1,186 @@
+#include "platform/storage/Settings.h"
+
+#include "platform/net/Url.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <stdexcept>
+
+namespace Velmora::Platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr int MostSamples = 16;
+constexpr float LongestVideoSeconds = 600;
+
+/// Reads the keys of one JSON object into members, and knows afterwards which keys nobody asked for.
+class Section {
+public:
+    Section(const json& object, std::string prefix) : _object(object), _prefix(std::move(prefix)) {}
+
+    void Read(const char* key, std::string& target) { Take(key, &json::is_string, "a text", target); }
+    void Read(const char* key, bool& target) { Take(key, &json::is_boolean, "true or false", target); }
+
+    void Read(const char* key, std::filesystem::path& target)
+    {
+        std::string text = target;
+        Read(key, text);
+        target = text;
+    }
+
+    template <class Number>
+    void Read(const char* key, Number& target, Number least, Number most)
+    {
+        constexpr bool isWhole = std::is_integral_v<Number>;
+        const std::string expected = fmt::format("a {}number from {} to {}", isWhole ? "whole " : "", least, most);
+        double value = target;
+        Take(key, isWhole ? &json::is_number_integer : &json::is_number, expected, value);
+        Require(value >= least && value <= most, key, expected);
+        target = static_cast<Number>(value);
+    }
+
+    void Read(const char* key, std::map<std::string, std::string>& target)
+    {
+        const json object = TakeObject(key);
+        for (const auto& [name, value] : object.items()) {
+            target[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+
+    void ReadAddress(const char* key, std::string& target, std::string_view ending = {})
+    {
+        Read(key, target);
+        if (!target.empty()) {
+            Require(Url::IsSecure(target), key, "an https address, or an http address of this machine");
+            Require(target.ends_with(ending), key, fmt::format("an address that ends in \"{}\"", ending));
+        }
+    }
+
+    template <class Choice>
+    void ReadChoice(const char* key, Choice& target, const std::map<std::string, Choice>& choices)
+    {
+        if (!_object.contains(key)) {
+            return;
+        }
+        std::string name;
+        Read(key, name);
+        std::string expected = "one of";
+        for (const auto& choice : choices) {
+            expected += fmt::format(" \"{}\"", choice.first);
+        }
+        Require(choices.contains(name), key, expected);
+        target = choices.at(name);
+    }
+
+    template <class Group>
+    void ReadSection(const char* key, Group& target, void (*read)(Section&, Group&))
+    {
+        const json object = TakeObject(key);
+        Section section(object, _prefix + key + '.');
+        read(section, target);
+        section.RefuseUnknownKeys();
+    }
+
+    void RefuseUnknownKeys() const
+    {
+        for (const auto& entry : _object.items()) {
+            if (!_known.contains(entry.key())) {
+                throw std::runtime_error("unknown key " + json(_prefix + entry.key()).dump());
+            }
+        }
+    }
+
+private:
+    template <class T>
+    void Take(const char* key, bool (json::*isRightKind)() const noexcept, std::string_view expected, T& target)
+    {
+        _known.insert(key);
+        if (const auto found = _object.find(key); found != _object.end()) {
+            Require((*found.*isRightKind)(), key, expected);
+            target = found->template get<T>();
+        }
+    }
+
+    json TakeObject(const char* key)
+    {
+        json object = json::object();
+        Take(key, &json::is_object, "an object", object);
+        return object;
+    }
+
+    void Require(bool holds, const char* key, std::string_view expected) const
+    {
+        if (!holds) {
+            throw std::runtime_error(fmt::format("\"{}{}\" must be {}", _prefix, key, expected));
+        }
+    }
+
+    const json& _object;
+    std::string _prefix;
+    std::set<std::string> _known;
+};
+
+void ReadAds(Section& section, AdsSettings& ads)
+{
+    section.ReadChoice("mode", ads.Mode,
+                       {{"fill", AdsMode::Fill},
+                        {"no-fill", AdsMode::NoFill},
+                        {"fail-to-show", AdsMode::FailToShow},
+                        {"off", AdsMode::Off}});
+    section.Read("ask_consent", ads.AskConsent);
+    section.Read("video_seconds", ads.VideoSeconds, 0.0f, LongestVideoSeconds);
+}
+
+void ReadAll(Section& section, Settings& settings)
+{
+    section.ReadAddress("api_url", settings.ApiUrl, "/api/");
+    section.ReadAddress("feedback_url", settings.FeedbackUrl);
+    section.ReadAddress("feedback_files_url", settings.FeedbackFilesUrl);
+    section.Read("feedback_key", settings.FeedbackKey);
+    section.Read("feedback_salt", settings.FeedbackSalt);
+    section.Read("ca_file", settings.CaFile);
+    section.Read("remote_config", settings.RemoteConfig);
+    section.ReadSection("ads", settings.Ads, ReadAds);
+    section.Read("journal", settings.Journal);
+    section.Read("msaa", settings.Msaa, 0, MostSamples);
+}
+
+json ParseObject(const std::filesystem::path& file)
+{
+    const std::optional<std::string> text = Files::ReadText(file);
+    if (!text) {
+        throw std::runtime_error("cannot read the settings file");
+    }
+    json document;
+    try {
+        document = json::parse(*text);
+    } catch (const json::parse_error& error) {
+        // The parser's own message quotes the text, which may be a secret.
+        const std::string_view before = std::string_view(*text).substr(0, error.byte - 1);
+        throw std::runtime_error(fmt::format("not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
+    }
+    if (!document.is_object()) {
+        throw std::runtime_error("the settings must be one JSON object");
+    }
+    return document;
+}
+
+}  // namespace
+
+Settings::Settings(const std::filesystem::path& file)
+{
+    try {
+        const json document = ParseObject(file);
+        Section section(document, "");
+        ReadAll(section, *this);
+        section.RefuseUnknownKeys();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.native(), error.what()));
+    }
+}
+
+}  // namespace Velmora::Platform

@@ -1,0 +1,51 @@
+// What the settings file says. Every key is optional. A new one is a member here and a line in Settings.cpp.
+#pragma once
+
+#include "platform/base/Service.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Platform {
+
+enum class AdsMode { Fill, NoFill, FailToShow, Off };
+
+struct AdsSettings {
+    AdsMode Mode = AdsMode::Fill;
+    bool AskConsent = false;
+    float VideoSeconds = 3;
+};
+
+class Settings : public Service<Settings> {
+public:
+    /// The defaults, with which the game plays offline.
+    Settings() = default;
+    /// Throws one line that names the file when it is unreadable or malformed, or holds an unknown key.
+    explicit Settings(const std::filesystem::path& file);
+
+    /// The game's API, ending in "/api/". Like every address here, empty when there is none.
+    std::string ApiUrl;
+
+    std::string FeedbackUrl;
+    std::string FeedbackFilesUrl;
+    std::string FeedbackKey;
+    std::string FeedbackSalt;
+
+    /// The trusted certificates; empty for the system's.
+    std::filesystem::path CaFile;
+
+    /// What the remote-configuration stand-in serves. A value that is not a text is held as its JSON: "77", "true".
+    std::map<std::string, std::string> RemoteConfig;
+
+    AdsSettings Ads;
+
+    /// Where the stand-ins record their calls; empty for nowhere.
+    std::filesystem::path Journal;
+
+    /// Samples per pixel; 0 for none.
+    int Msaa = 4;
+};
+
+}  // namespace Velmora::Platform
