@@ -1,0 +1,61 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/World.h"
+#include "platform/base/Clock.h"
+
+namespace Velmora {
+
+/// Each may use those above it.
+struct Engine::Systems {
+    FrameClock clock;
+    Random random{Platform::Clock::Get().Seed()};
+    RoutineRunner routines;
+    World world;
+};
+
+Engine::Engine() : _systems(std::make_unique<Systems>()) {}
+
+Engine::~Engine()
+{
+    _systems->world.Clear();
+}
+
+void Engine::Update()
+{
+    Systems& systems = *_systems;
+    systems.clock.BeginFrame();
+
+    systems.world.RunStartHooks();
+    StepPhysics();
+
+    systems.world.RunUpdateHooks();
+    systems.routines.Run(RoutinePhase::Frame);
+
+    // Again, so that nothing made during this frame is drawn before it has started.
+    systems.world.RunStartHooks();
+    systems.world.RunLateHooks();
+    systems.routines.Run(RoutinePhase::EndOfFrame);
+    systems.world.DestroyDoomed();
+}
+
+void Engine::StepPhysics()
+{
+    Systems& systems = *_systems;
+    while (systems.clock.TakeStep()) {
+        systems.world.Interpolator().BeforeStep();
+        systems.world.RunStepHooks();
+        systems.world.Interpolator().AfterStep();
+    }
+}
+
+void Engine::Draw()
+{
+    Systems& systems = *_systems;
+    systems.world.Interpolator().Blend(systems.clock.StepFraction());
+    systems.world.Interpolator().Restore();
+}
+
+}  // namespace Velmora
