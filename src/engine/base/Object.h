@@ -45,9 +45,8 @@ public:
     template <class Self, class Result, class... Args>
     auto Guard(Result (Self::*method)(Args...))
     {
-        return Guard([self = static_cast<Self*>(this), method](Args... args) {
-            (self->*method)(std::forward<Args>(args)...);
-        });
+        return Guard(
+            [self = static_cast<Self*>(this), method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
 
 protected:
