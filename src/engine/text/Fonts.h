@@ -1,0 +1,31 @@
+// The game's typefaces: a round one for Latin and Cyrillic, and regional ones for Chinese, Japanese and Korean.
+#pragma once
+
+#include "engine/text/FontFace.h"
+#include "engine/text/FontWeight.h"
+#include "platform/base/Service.h"
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace Velmora {
+
+/// A face is opened when the first character needs it.
+class Fonts : public Service<Fonts> {
+public:
+    Fonts();
+    ~Fonts();
+
+    /// The face that shows a character in a locale; when none has it, the main face. Empty without any font installed.
+    const FontFace* FaceFor(char32_t character, FontWeight weight, std::string_view locale);
+
+private:
+    const FontFace* Open(std::string_view family, FontWeight weight);
+
+    FT_LibraryRec_* _library = nullptr;
+    std::map<std::pair<std::string_view, FontWeight>, std::unique_ptr<FontFace>> _faces;
+};
+
+}  // namespace Velmora
