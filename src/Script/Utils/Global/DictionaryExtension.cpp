@@ -1,0 +1,56 @@
+#include "Script/Utils/Global/DictionaryExtension.h"
+
+#include "Script/Utils/Global/TextUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace Velmora::DictionaryExtension {
+
+namespace {
+
+const Json* Find(const Json& dictionary, std::string_view key)
+{
+    const auto found = dictionary.find(std::string(key));
+    return found == dictionary.end() ? nullptr : &*found;
+}
+
+std::optional<int> ToInt(const Json& value)
+{
+    if (value.is_number()) {
+        const double whole = std::nearbyint(value.get<double>());
+        const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+        return fits ? std::optional(static_cast<int>(whole)) : std::nullopt;
+    }
+    if (value.is_string()) {
+        return TextUtils::ParseInt(value.get_ref<const std::string&>());
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>() ? 1 : 0;
+    }
+    return value.is_null() ? std::optional(0) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GetString(const Json& dictionary, std::string_view key)
+{
+    const Json* value = Find(dictionary, key);
+    return value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+}
+
+const Json* GetDictionary(const Json& dictionary, std::string_view key)
+{
+    const Json* value = Find(dictionary, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
+int GetInt(const Json& dictionary, std::string_view key, int fallback)
+{
+    const Json* value = Find(dictionary, key);
+    return value ? ToInt(*value).value_or(fallback) : fallback;
+}
+
+}  // namespace Velmora::DictionaryExtension

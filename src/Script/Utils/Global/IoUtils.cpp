@@ -1,0 +1,103 @@
+#include "Script/Utils/Global/IoUtils.h"
+
+#include "platform/base/Digest.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora::IoUtils {
+
+namespace {
+
+namespace Files = Platform::Files;
+using Path = std::filesystem::path;
+using namespace std::string_view_literals;
+
+void ThrowIfFailed(std::error_code error, const char* what, const Path& path)
+{
+    if (error) {
+        throw std::filesystem::filesystem_error(what, path, error);
+    }
+}
+
+template <class T>
+T ValueOrThrow(std::optional<T> contents, const Path& path)
+{
+    const std::errc reason = Files::Exists(path) ? std::errc::io_error : std::errc::no_such_file_or_directory;
+    ThrowIfFailed(contents ? std::error_code() : std::make_error_code(reason), "cannot read", path);
+    return *std::move(contents);
+}
+
+/// UTF-16 or UTF-32 to UTF-8. Malformed text gives the empty text.
+template <class Unit>
+std::string Transcode(std::string_view bytes, bool isBigEndian)
+{
+    std::basic_string<Unit> units(bytes.size() / sizeof(Unit), 0);
+    for (std::size_t i = 0; i < units.size() * sizeof(Unit); ++i) {
+        const std::size_t place = isBigEndian ? sizeof(Unit) - 1 - i % sizeof(Unit) : i % sizeof(Unit);
+        units[i / sizeof(Unit)] |= static_cast<Unit>(Unit{static_cast<std::uint8_t>(bytes[i])} << (8 * place));
+    }
+    try {
+        return Path(units).string();  // The one conversion that the standard library has not deprecated.
+    } catch (const std::filesystem::filesystem_error&) {
+        return {};
+    }
+}
+
+std::string Decode(std::string_view bytes)
+{
+    const auto takeMark = [&bytes](std::string_view mark) {
+        const bool isMarked = bytes.starts_with(mark);
+        bytes.remove_prefix(isMarked ? mark.size() : 0);
+        return isMarked;
+    };
+    if (const bool isBigEndian = takeMark("\0\0\xFE\xFF"sv); isBigEndian || takeMark("\xFF\xFE\0\0"sv)) {
+        return Transcode<char32_t>(bytes, isBigEndian);
+    }
+    if (const bool isBigEndian = takeMark("\xFE\xFF"); isBigEndian || takeMark("\xFF\xFE")) {
+        return Transcode<char16_t>(bytes, isBigEndian);
+    }
+    takeMark("\xEF\xBB\xBF");
+    return std::string(bytes);
+}
+
+}  // namespace
+
+Path PersistentDataPathCombine(const Path& path)
+{
+    return Platform::Folders::Get().Data() / path;
+}
+
+std::optional<std::string> ReadTextFile(const Path& path)
+{
+    const Path file = PersistentDataPathCombine(path);
+    return Files::Exists(file) ? std::optional(Decode(ValueOrThrow(Files::ReadText(file), file))) : std::nullopt;
+}
+
+void WriteJsonFile(const Path& path, const Json& data)
+{
+    ThrowIfFailed(Files::Write(PersistentDataPathCombine(path), data.dump()), "cannot write", path);
+}
+
+void MoveFile(const Path& source, const Path& destination)
+{
+    ThrowIfFailed(Files::Move(PersistentDataPathCombine(source), PersistentDataPathCombine(destination)), "cannot move", source);
+}
+
+void DeleteFile(const Path& path)
+{
+    ThrowIfFailed(Files::Remove(PersistentDataPathCombine(path)), "cannot delete", path);
+}
+
+std::string Md5(const Path& path)
+{
+    return ValueOrThrow(Platform::Digest::Md5OfFile(path), path);
+}
+
+std::vector<std::uint8_t> Binary(const Path& path)
+{
+    return ValueOrThrow(Files::ReadBytes(path), path);
+}
+
+}  // namespace Velmora::IoUtils

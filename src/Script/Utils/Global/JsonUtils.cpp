@@ -1,0 +1,32 @@
+#include "Script/Utils/Global/JsonUtils.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora::JsonUtils {
+
+Json ParseValue(std::string_view text)
+{
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MaxDepth) {
+            throw SyntaxError("the JSON is nested too deeply");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const Json::exception& error) {
+        throw SyntaxError(error.what());
+    }
+}
+
+std::optional<Json> Parse(std::string_view text)
+{
+    try {
+        Json value = ParseValue(text);
+        return value.is_object() ? std::optional<Json>(std::in_place, std::move(value)) : std::nullopt;
+    } catch (const SyntaxError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace Velmora::JsonUtils

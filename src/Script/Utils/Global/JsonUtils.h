@@ -1,0 +1,31 @@
+// Reads JSON that comes from outside, and so may be anything.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace Velmora {
+
+using Json = nlohmann::ordered_json;
+
+namespace JsonUtils {
+
+/// Copying and printing a document recurse, so a deeper one counts as unreadable.
+inline constexpr int MaxDepth = 64;
+
+class SyntaxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Any JSON value. Throws `SyntaxError`.
+Json ParseValue(std::string_view text);
+
+/// A loose dictionary; nothing for a text that is not a JSON object.
+std::optional<Json> Parse(std::string_view text);
+
+}  // namespace JsonUtils
+}  // namespace Velmora

@@ -1,0 +1,83 @@
+#include "Script/Utils/Global/DictionaryExtension.h"
+#include "Script/Utils/Global/SystemLanguage.h"
+#include "Script/Utils/Global/TextUtils.h"
+#include "Script/Utils/Global/TimeUtils.h"
+#include "platform/base/Clock.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TextUtils, ParsesOnlyThePiecesThatAreIntegers)
+{
+    EXPECT_THAT(TextUtils::ParseInts("1, 2 ,,x,+3,1.5,12345678901,+-5,-4"), ElementsAre(1, 2, 3, -4));
+    EXPECT_THAT(TextUtils::ParseInts("7::8", "::"), ElementsAre(7, 8));
+    EXPECT_EQ(TextUtils::FormatInts(std::array{3, -10}), "3,-10");
+}
+
+TEST(TextUtils, AcceptsWhateverBeginsWithAnAddress)
+{
+    for (const char* good : {"a@b.co", "first.last+tag@mail.example.org and more", "jose\u0301@例え.jp", "a:.b@c.d"}) {
+        EXPECT_TRUE(TextUtils::VerifyEmailThroughRegular(good)) << good;
+    }
+    for (const char* bad : {"", "@b.co", "a@b", " a@b.co", "a@-b.co", "a\xff@b.co"}) {
+        EXPECT_FALSE(TextUtils::VerifyEmailThroughRegular(bad)) << bad;
+    }
+}
+
+TEST(TimeUtils, DaysAreInUtcAndTimeRangesAreLocal)
+{
+    using namespace std::chrono;
+    setenv("TZ", "EAST-9", 1);
+    tzset();
+    constexpr std::int64_t Midnight = 1'700'006'400;
+    const Platform::VirtualClock clock(Midnight + 60, 1);
+    EXPECT_EQ(TimeUtils::FormatUnixTime(Midnight - 1), "2023-11-14 23:59:59");
+    EXPECT_TRUE(TimeUtils::IsToday(Midnight));
+    EXPECT_FALSE(TimeUtils::IsToday(Midnight - 1));
+    EXPECT_TRUE(TimeUtils::IsYesterday(Midnight - 1));
+
+    const DateTime now = local_days{2023y / 11 / 15} + 9h + 1min;
+    EXPECT_TRUE(TimeUtils::IsCurrentTimeBetween(now, now));
+    EXPECT_FALSE(TimeUtils::IsCurrentTimeBetween(now - 10h, now - 1s));
+}
+
+TEST(TimeUtils, CountdownsRoundDown)
+{
+    for (auto [seconds, text] : {std::pair{9.99f, "00:09"}, {75.9f, "01:15"}, {3600.0f, "60:00"}}) {
+        EXPECT_EQ(TimeUtils::FormatSecondToMS(seconds), text);
+    }
+}
+
+TEST(JsonUtils, GivesNothingForWhatIsNotAnObjectOrIsNestedWithoutEnd)
+{
+    const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
+    for (const std::string& text : std::vector<std::string>{"", "[1]", R"({"a":1)", R"({"a":1e999})", deep}) {
+        EXPECT_FALSE(JsonUtils::Parse(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(DictionaryExtension, ConvertsWhatCanBeAnInteger)
+{
+    constexpr int Fallback = -7;
+    for (auto [value, expected] : {std::pair{R"(" 12")", 12}, {R"("1.5")", Fallback}, {"2.5", 2}, {"3.5", 4}, {"true", 1},
+                                   {"null", 0}, {"2147483648", Fallback}, {"[1]", Fallback}}) {
+        const Json dictionary = *JsonUtils::Parse(fmt::format(R"({{"key":{}}})", value));
+        EXPECT_EQ(DictionaryExtension::GetInt(dictionary, "key", Fallback), expected) << value;
+    }
+    EXPECT_FALSE(DictionaryExtension::GetString({{"key", 1}}, "key"));
+}
+
+TEST(SystemLanguage, OnlyExactCodesAreKnown)
+{
+    EXPECT_EQ(SystemLanguageExtension::ToSystemLanguage("zh-Hant"), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(SystemLanguageExtension::ToSystemLanguage("pt-BR"), SystemLanguage::English);
+    EXPECT_EQ(SystemLanguageExtension::GetName(SystemLanguage{1}), "ENGLISH");
+}
+
+}  // namespace
+}  // namespace Velmora
