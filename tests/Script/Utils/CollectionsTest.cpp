@@ -15,7 +15,8 @@ using testing::UnorderedElementsAre;
 TEST(ExtentionHelper, ListAccessStaysInBounds)
 {
     std::vector list{7, 8};
-    EXPECT_THAT((std::array{SafeGetAt(list, -1, 5), SafeGetAt(list, 1, 5), SafeGetAt(list, 2, 5)}), ElementsAre(5, 8, 5));
+    EXPECT_THAT((std::array{SafeGetAt(list, -1, 5), SafeGetAt(list, 1, 5), SafeGetAt(list, 2, 5)}),
+                ElementsAre(5, 8, 5));
     EXPECT_FALSE(SafeSetValue(list, 2, 1));
     EXPECT_EQ(ForceGetAt(list, 4, [](int position) { return position * 10; }), 40);
     EXPECT_THAT(list, ElementsAre(7, 8, 20, 30, 40));
@@ -134,8 +135,10 @@ struct BasePoolTest : testing::Test {
 TEST_F(BasePoolTest, PushesOutTheOldestLentItemAndKeepsOnlySoManyIdle)
 {
     Pool.ItemDestructorWhenGetOverFlow = [this](int item) { Released.push_back(-item); };
-    EXPECT_THAT((std::array{Pool.GetItemFromPool(), Pool.GetItemFromPool(), Pool.GetItemFromPool()}), ElementsAre(1, 2, 3));
-    EXPECT_THAT((std::array{Pool.ReturnItemToPool(3), Pool.ReturnItemToPool(2), Pool.ReturnItemToPool(9)}), ElementsAre(true, true, false));
+    EXPECT_THAT((std::array{Pool.GetItemFromPool(), Pool.GetItemFromPool(), Pool.GetItemFromPool()}),
+                ElementsAre(1, 2, 3));
+    EXPECT_THAT((std::array{Pool.ReturnItemToPool(3), Pool.ReturnItemToPool(2), Pool.ReturnItemToPool(9)}),
+                ElementsAre(true, true, false));
     EXPECT_EQ(Pool.GetItemFromPool(), 3);
     Pool.Release();
     EXPECT_THAT(Released, ElementsAre(-1, 9, 2, 3));

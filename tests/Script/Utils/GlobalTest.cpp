@@ -64,8 +64,14 @@ TEST(JsonUtils, GivesNothingForWhatIsNotAnObjectOrIsNestedWithoutEnd)
 TEST(DictionaryExtension, ConvertsWhatCanBeAnInteger)
 {
     constexpr int Fallback = -7;
-    for (auto [value, expected] : {std::pair{R"(" 12")", 12}, {R"("1.5")", Fallback}, {"2.5", 2}, {"3.5", 4}, {"true", 1},
-                                   {"null", 0}, {"2147483648", Fallback}, {"[1]", Fallback}}) {
+    for (auto [value, expected] : {std::pair{R"(" 12")", 12},
+                                   {R"("1.5")", Fallback},
+                                   {"2.5", 2},
+                                   {"3.5", 4},
+                                   {"true", 1},
+                                   {"null", 0},
+                                   {"2147483648", Fallback},
+                                   {"[1]", Fallback}}) {
         const Json dictionary = *JsonUtils::Parse(fmt::format(R"({{"key":{}}})", value));
         EXPECT_EQ(DictionaryExtension::GetInt(dictionary, "key", Fallback), expected) << value;
     }

@@ -22,7 +22,8 @@ TEST(EnumMapper, TheLaterOfTwoNamesCountsAndNegativeMembersComeLast)
     EXPECT_EQ(EnumExtention::GetEnumStringToLower(Part::BossTop), "bosstop");
     EXPECT_EQ(EnumExtention::GetEnumValFromLowerStr<Part>("BOSSTOP"), Part::BossTop);
     EXPECT_FALSE(EnumExtention::GetEnumValFromLowerStr<Part>("start"));
-    EXPECT_THAT(errors.Take(), ElementsAre(testing::EndsWith("Part has duplicate values Wall(0), Wall will replace previous Start")));
+    EXPECT_THAT(errors.Take(),
+                ElementsAre(testing::EndsWith("Part has duplicate values Wall(0), Wall will replace previous Start")));
 
     const EnumMapper& mapper = *EnumExtention::TryGetEnumStringMapper(typeid(Part));
     EXPECT_EQ(mapper.GetEnumInt("Start"), 0);
@@ -72,7 +73,8 @@ TEST(ExtentionHelper, CutsTextAtASeparator)
 
 TEST(ExtentionHelper, WrapsRoundsAndCompares)
 {
-    EXPECT_THAT((std::array{LoopSubtract(0, 5, 1), LoopAdd(4, 5, 1), LoopAdd(0, 5, -7), LoopAdd(3, 0, 1)}), ElementsAre(4, 0, -2, 4));
+    EXPECT_THAT((std::array{LoopSubtract(0, 5, 1), LoopAdd(4, 5, 1), LoopAdd(0, 5, -7), LoopAdd(3, 0, 1)}),
+                ElementsAre(4, 0, -2, 4));
     EXPECT_THAT((std::array{Round(2.5f, 0), Round(0.125f, 2), Round(0.375f, 2)}), ElementsAre(2.0f, 0.12f, 0.38f));
     EXPECT_TRUE(IsEqualsZero({0.000005f, 0, 0}));
     EXPECT_FALSE(IsEqualsZero({0.00002f, 0, 0}));

@@ -15,7 +15,10 @@ public:
     virtual ~BaseClassWithDebugInfo() = default;
 
     /// The flag at the end of the chain of owners.
-    bool IsDebugging() const { return IsDebuggingControlledByExternal && _target ? _target->IsDebugging() : _isDebugging; }
+    bool IsDebugging() const
+    {
+        return IsDebuggingControlledByExternal && _target ? _target->IsDebugging() : _isDebugging;
+    }
     void SetIsDebugging(bool isDebugging) { _isDebugging = isDebugging; }
 
     const BaseClassWithDebugInfo* ExternalDebugInfoTarget() const { return _target; }

@@ -100,7 +100,10 @@ public:
         }
     }
 
-    void SetTryReleaseWhenOperation(bool isRelease) { IsTryReleaseValWhenClear = IsTryReleaseValAfterRemove = isRelease; }
+    void SetTryReleaseWhenOperation(bool isRelease)
+    {
+        IsTryReleaseValWhenClear = IsTryReleaseValAfterRemove = isRelease;
+    }
 
     bool CheckKey(const Key& key) const { return FuncCheckKey ? FuncCheckKey(key) : InnerCheckKey(key); }
 

@@ -26,7 +26,8 @@ public:
     /// name what is being removed.
     bool RemoveFromValueList(Key key, Item item)
     {
-        if (!Admits(key, item) || !ExtentionHelper::RemoveFromValueList(this->Dic(), key, item, IsRemoveValueListIfEmpty)) {
+        if (!Admits(key, item) ||
+            !ExtentionHelper::RemoveFromValueList(this->Dic(), key, item, IsRemoveValueListIfEmpty)) {
             return false;
         }
         ReleaseValItem(key, item);

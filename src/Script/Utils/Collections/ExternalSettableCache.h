@@ -49,10 +49,7 @@ protected:
 private:
     static constexpr bool HasDebugInfo = std::is_base_of_v<BaseClassWithDebugInfo, Cache>;
 
-    static std::shared_ptr<Cache> CreateCacheWithCapacity(int capacity)
-    {
-        return std::make_shared<Cache>(capacity);
-    }
+    static std::shared_ptr<Cache> CreateCacheWithCapacity(int capacity) { return std::make_shared<Cache>(capacity); }
 
     /// A shared store may outlive the holder whose flag it follows.
     void Disown()

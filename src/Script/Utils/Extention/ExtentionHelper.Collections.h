@@ -47,7 +47,8 @@ bool IsValidIndex(const auto& list, auto index, bool isLogError = false)
 template <class List>
 std::optional<ElementOf<List>> TryGetAt(const List& list, auto index)
 {
-    return IsValidIndex(list, index) ? std::optional<ElementOf<List>>(list[static_cast<std::size_t>(index)]) : std::nullopt;
+    return IsValidIndex(list, index) ? std::optional<ElementOf<List>>(list[static_cast<std::size_t>(index)])
+                                     : std::nullopt;
 }
 
 template <class List>
@@ -172,7 +173,8 @@ int AddToValueList(Map& map, const KeyOf<Map>& key, ElementOf<ValueOf<Map>> item
 }
 
 template <class Map>
-std::optional<ElementOf<ValueOf<Map>>> GetFirstValueListItemNullable(const Map& map, const KeyOf<Map>& key, int index = 0)
+std::optional<ElementOf<ValueOf<Map>>> GetFirstValueListItemNullable(const Map& map, const KeyOf<Map>& key,
+                                                                     int index = 0)
 {
     const auto found = map.find(key);
     return found == map.end() ? std::nullopt : TryGetAt(found->second, index);

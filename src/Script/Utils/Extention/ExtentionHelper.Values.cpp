@@ -6,15 +6,17 @@
 
 namespace Velmora::Script::Utils::ExtentionHelper {
 
-std::optional<std::string_view> SubStringWithSeparatorFound(std::string_view text, std::string_view separator, bool isLeftFind,
-                                                            bool isLeftSubString, bool resultContainSeparator)
+std::optional<std::string_view> SubStringWithSeparatorFound(std::string_view text, std::string_view separator,
+                                                            bool isLeftFind, bool isLeftSubString,
+                                                            bool resultContainSeparator)
 {
     const std::size_t begin = isLeftFind ? text.find(separator) : text.rfind(separator);
     if (begin == text.npos) {
         return std::nullopt;
     }
     const std::size_t end = begin + separator.size();
-    return isLeftSubString ? text.substr(0, resultContainSeparator ? end : begin) : text.substr(resultContainSeparator ? begin : end);
+    return isLeftSubString ? text.substr(0, resultContainSeparator ? end : begin)
+                           : text.substr(resultContainSeparator ? begin : end);
 }
 
 std::optional<std::string_view> SubStringAfterRFind(std::string_view text, std::string_view separator)
@@ -46,7 +48,8 @@ bool IsApproximatelyEqual(Vec2 left, Vec2 right)
 
 bool IsApproximatelyEqual(Vec3 left, Vec3 right, bool isIgnoreZ)
 {
-    return IsApproximatelyEqual(Vec2(left), Vec2(right)) && (isIgnoreZ || MathExtension::Approximately(left.z, right.z));
+    return IsApproximatelyEqual(Vec2(left), Vec2(right)) &&
+           (isIgnoreZ || MathExtension::Approximately(left.z, right.z));
 }
 
 }  // namespace Velmora::Script::Utils::ExtentionHelper

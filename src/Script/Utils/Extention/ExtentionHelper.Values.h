@@ -13,8 +13,9 @@
 namespace Velmora::Script::Utils::ExtentionHelper {
 
 /// The part before (`isLeftSubString`) or after the first (`isLeftFind`) or last separator. Nothing without one.
-std::optional<std::string_view> SubStringWithSeparatorFound(std::string_view text, std::string_view separator, bool isLeftFind,
-                                                            bool isLeftSubString, bool resultContainSeparator = false);
+std::optional<std::string_view> SubStringWithSeparatorFound(std::string_view text, std::string_view separator,
+                                                            bool isLeftFind, bool isLeftSubString,
+                                                            bool resultContainSeparator = false);
 std::optional<std::string_view> SubStringAfterRFind(std::string_view text, std::string_view separator);
 
 template <class T>

@@ -82,7 +82,8 @@ void WriteJsonFile(const Path& path, const Json& data)
 
 void MoveFile(const Path& source, const Path& destination)
 {
-    ThrowIfFailed(Files::Move(PersistentDataPathCombine(source), PersistentDataPathCombine(destination)), "cannot move", source);
+    ThrowIfFailed(Files::Move(PersistentDataPathCombine(source), PersistentDataPathCombine(destination)), "cannot move",
+                  source);
 }
 
 void DeleteFile(const Path& path)

@@ -22,7 +22,8 @@ enum class SystemLanguage {
     ChineseSimplified = 40,
     ChineseTraditional = 41,
 };
-VELMORA_ENUM(SystemLanguage, Dutch, English, French, German, Italian, Japanese, Korean, Portuguese, Russian, Spanish, ChineseSimplified, ChineseTraditional);
+VELMORA_ENUM(SystemLanguage, Dutch, English, French, German, Italian, Japanese, Korean, Portuguese, Russian, Spanish,
+             ChineseSimplified, ChineseTraditional);
 
 /// Any language or code that the game does not know counts as English.
 namespace SystemLanguageExtension {

@@ -22,12 +22,14 @@ using Match = std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)
 Pattern CompileEmailPattern()
 {
     // The word characters are spelled out because \w leaves out combining marks.
-    const std::string source = fmt::format(R"(^[{0}{1}]+(:?\.[{0}{1}]+)*@(?:[{0}](?:[{0}-]*[{0}])?\.)+[{0}](?:[{0}-]*[{0}])?)",
-                                           R"(\p{L}\p{Nd}\p{Mn}\p{Pc})", "!#$%&'*+/=?^_`{|}~-");
+    const std::string source =
+        fmt::format(R"(^[{0}{1}]+(:?\.[{0}{1}]+)*@(?:[{0}](?:[{0}-]*[{0}])?\.)+[{0}](?:[{0}-]*[{0}])?)",
+                    R"(\p{L}\p{Nd}\p{Mn}\p{Pc})", "!#$%&'*+/=?^_`{|}~-");
     int error = 0;
     PCRE2_SIZE offset = 0;
-    return {pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), PCRE2_UTF, &error, &offset, nullptr),
-            pcre2_code_free};
+    return {
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), PCRE2_UTF, &error, &offset, nullptr),
+        pcre2_code_free};
 }
 
 std::string ShiftLetters(std::string_view text, char fromA, char toA)
@@ -52,7 +54,8 @@ bool VerifyEmailThroughRegular(std::string_view email)
 {
     static const Pattern pattern = CompileEmailPattern();
     const Match match(pcre2_match_data_create_from_pattern(pattern.get(), nullptr), pcre2_match_data_free);
-    return pcre2_match(pattern.get(), reinterpret_cast<PCRE2_SPTR>(email.data()), email.size(), 0, 0, match.get(), nullptr) > 0;
+    return pcre2_match(pattern.get(), reinterpret_cast<PCRE2_SPTR>(email.data()), email.size(), 0, 0, match.get(),
+                       nullptr) > 0;
 }
 
 std::optional<int> ParseInt(std::string_view text)

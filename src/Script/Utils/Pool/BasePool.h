@@ -18,8 +18,8 @@ public:
     enum class EGetOverFlowStrategy { AutoReleaseFirstGot, NewGetReturnDefault };
 
     BasePool() = default;
-    BasePool(std::function<T()> itemCreator, std::function<void(T)> itemDestructor, std::optional<int> maxSizeInPool = {},
-             std::optional<int> maxSizeOutOfPool = {})
+    BasePool(std::function<T()> itemCreator, std::function<void(T)> itemDestructor,
+             std::optional<int> maxSizeInPool = {}, std::optional<int> maxSizeOutOfPool = {})
         : ItemCreator(std::move(itemCreator)), ItemDestructor(std::move(itemDestructor)), _maxSizeInPool(maxSizeInPool),
           _maxSizeOutOfPool(maxSizeOutOfPool)
     {
@@ -106,7 +106,10 @@ protected:
     }
 
 private:
-    static bool IsFull(const std::deque<T>& items, std::optional<int> limit) { return limit && std::ssize(items) >= *limit; }
+    static bool IsFull(const std::deque<T>& items, std::optional<int> limit)
+    {
+        return limit && std::ssize(items) >= *limit;
+    }
 
     static T TakeFirst(std::deque<T>& items)
     {

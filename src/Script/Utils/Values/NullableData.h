@@ -51,7 +51,10 @@ public:
     using NullableData::NullableData;
 
     float FixedValue() const { return Fix(Value()); }
-    bool IsValEqualsVal(float other) const { return FixedValue() == Fix(other) || (std::isnan(Value()) && std::isnan(other)); }
+    bool IsValEqualsVal(float other) const
+    {
+        return FixedValue() == Fix(other) || (std::isnan(Value()) && std::isnan(other));
+    }
 
     /// 0 or less for no rounding.
     int PreciseDigits = -1;

@@ -23,7 +23,10 @@ struct StringConvertTo {
         throw std::invalid_argument("cannot convert \"" + std::string(text) + '"');
     }
 
-    static std::optional<T> TryConvertWithType(std::string_view text) { return text.empty() ? std::nullopt : Convert(text); }
+    static std::optional<T> TryConvertWithType(std::string_view text)
+    {
+        return text.empty() ? std::nullopt : Convert(text);
+    }
 
 private:
     static std::optional<T> Convert(std::string_view text)

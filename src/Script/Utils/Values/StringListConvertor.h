@@ -13,7 +13,10 @@ namespace Velmora::Script::Utils {
 template <class T>
 class StringListConvertor {
 public:
-    StringListConvertor(std::string text, std::string separator) : Separator(std::move(separator)), _text(std::move(text)) {}
+    StringListConvertor(std::string text, std::string separator)
+        : Separator(std::move(separator)), _text(std::move(text))
+    {
+    }
 
     /// Leaves the list as it is until the next refresh.
     void SetString(std::string text) { _text = std::move(text); }

@@ -12,7 +12,8 @@ namespace Velmora::Script::Utils {
 
 inline std::string TypeNameOf(std::type_index type)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : type.name();
 }
 
