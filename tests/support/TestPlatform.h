@@ -1,0 +1,38 @@
+// The platform's services for a test: an empty data folder, the build's content, and nothing that reaches outside.
+#pragma once
+
+#include "drive/devices/RecordingUrlOpener.h"
+#include "drive/devices/ScriptedPicturePicker.h"
+#include "platform/Messages.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "platform/system/DeepLinks.h"
+#include "platform/tasks/Workers.h"
+#include "platform/window/Keyboard.h"
+#include "support/FakeHttp.h"
+#include "support/TempFolder.h"
+
+namespace Velmora {
+
+struct TestPlatform {
+    TempFolder Data;
+    Platform::Folders Folders{Data.Path()};
+    Platform::Settings Settings;
+    Platform::Workers Workers;
+    Platform::Preferences Preferences;
+    Platform::Keyboard Keyboard;
+    Platform::DeepLinks Links;
+    FakeHttp Http;
+    Drive::RecordingUrlOpener Urls;
+    Drive::ScriptedPicturePicker Picker;
+
+    /// Waits for the last frame's background work first, so that a test repeats exactly.
+    void BeginFrame()
+    {
+        Workers.WaitUntilIdle();
+        Platform::DeliverMessages();
+    }
+};
+
+}  // namespace Velmora
