@@ -2,6 +2,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/input/Lifecycle.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "platform/base/Clock.h"
@@ -12,6 +16,10 @@ namespace Velmora {
 struct Engine::Systems {
     FrameClock clock;
     Random random{Platform::Clock::Get().Seed()};
+    Screen screen;
+    Lifecycle lifecycle;
+    Input input;
+    Gestures gestures;
     RoutineRunner routines;
     World world;
 };
@@ -27,10 +35,12 @@ void Engine::Update()
 {
     Systems& systems = *_systems;
     systems.clock.BeginFrame();
+    systems.input.BeginFrame();
 
     systems.world.RunStartHooks();
     StepPhysics();
 
+    systems.gestures.Update();
     systems.world.RunUpdateHooks();
     systems.routines.Run(RoutinePhase::Frame);
 

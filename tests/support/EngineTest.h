@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,7 @@ protected:
     void RunFrame(double length = FrameLength)
     {
         _clock.Advance(length);
+        _platform.BeginFrame();
         _engine.Update();
     }
 
@@ -37,10 +39,12 @@ protected:
     std::vector<std::string> TakeErrors() { return _errors.Take(); }
 
     Platform::VirtualClock& TestClock() { return _clock; }
+    TestPlatform& Outside() { return _platform; }
 
 private:
     Log::ErrorRecorder _errors;
     Platform::VirtualClock _clock{UnixStart, 1};
+    TestPlatform _platform;
     Engine _engine;
 };
 

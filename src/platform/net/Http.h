@@ -65,7 +65,7 @@ public:
 
     virtual void Send(HttpRequest request, Callback onAnswer) = 0;
 
-    /// Moves the transfers on and delivers the finished ones. Once a frame.
+    /// Delivers the answers that have come. Once a frame.
     virtual void Poll() = 0;
 
     /// Whether an answer is awaited from the network.
