@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadQueue.h"
+#include "engine/assets/Scenes.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Gestures.h"
@@ -20,6 +23,9 @@ struct Engine::Systems {
     Lifecycle lifecycle;
     Input input;
     Gestures gestures;
+    AssetStore assets;
+    LoadQueue loads;
+    Scenes scenes;
     RoutineRunner routines;
     World world;
 };
@@ -37,6 +43,7 @@ void Engine::Update()
     systems.clock.BeginFrame();
     systems.input.BeginFrame();
 
+    systems.loads.Update();
     systems.world.RunStartHooks();
     StepPhysics();
 

@@ -11,7 +11,8 @@ namespace {
 /// Damage to the game's own files is an error. From elsewhere it has to be expected.
 void ReportDamage(bool isBuiltIn, std::string_view what, const std::exception& error)
 {
-    Log::Write(isBuiltIn ? Log::Level::Error : Log::Level::Warning, fmt::format("Cannot read {}: {}", what, error.what()));
+    Log::Write(isBuiltIn ? Log::Level::Error : Log::Level::Warning,
+               fmt::format("Cannot read {}: {}", what, error.what()));
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ LocationsHandle Assets::LocateAsync(std::string_view label, std::string_view typ
 
 LocationsHandle Assets::LocateAsync(std::span<const std::string> labels, Merge merge, std::string_view type)
 {
-    const auto step = [labels = std::vector(labels.begin(), labels.end()), merge, type = std::string(type)](
-                          Operation& load) { load.Succeed(Locate(labels, merge, type)); };
+    const auto step = [labels = std::vector(labels.begin(), labels.end()), merge,
+                       type = std::string(type)](Operation& load) { load.Succeed(Locate(labels, merge, type)); };
     return LocationsHandle(LoadQueue::Get().Start(fmt::format("{}", fmt::join(labels, ", ")), step));
 }
 

@@ -86,7 +86,8 @@ Bytes ZipArchive::Read(const std::string& name) const
     // Reading on past the end has the checksum verified, and shows up an entry that is longer than it claims.
     Bytes bytes(status.size);
     std::uint8_t beyond = 0;
-    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) || zip_fread(file.get(), &beyond, 1) != 0) {
+    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
         throw ContentError("the entry is damaged");
     }
     return bytes;

@@ -35,7 +35,8 @@ class Expander::SvgReader {
 public:
     SvgReader(Expander& expander, const SourceFile& file, const Value& arguments)
         : _expander(expander), _arguments(arguments), _at{file.Text(), file.Start()}
-    {}
+    {
+    }
 
     std::string Read()
     {

@@ -228,9 +228,9 @@ Value Expander::ExpandLoop(const Value& source, const Scope& scope)
         Scope turn{.Parent = &scope};
         turn.Names.Set(nameList[0].As<std::string>(), domain.IsMap() ? domain.Entries()[i].Value : domain.Items()[i]);
         if (nameList.size() == 2) {
-            turn.Names.Set(nameList[1].As<std::string>(), domain.IsMap()
-                                                              ? Value::Text(domain.Entries()[i].Key, domain.Entries()[i].Where)
-                                                              : Value::Number(static_cast<double>(i), names.Where()));
+            turn.Names.Set(nameList[1].As<std::string>(),
+                           domain.IsMap() ? Value::Text(domain.Entries()[i].Key, domain.Entries()[i].Where)
+                                          : Value::Number(static_cast<double>(i), names.Where()));
         }
         if (const std::optional<Value> result = ExpandMap(body, turn)) {
             result->IsList() ? AppendAll(results, *result) : results.Append(*result);

@@ -46,7 +46,8 @@ class Evaluator {
 public:
     Evaluator(std::string_view text, Location where, const NameLookup& lookup)
         : _text(text), _rest(text), _where(where), _lookup(lookup)
-    {}
+    {
+    }
 
     Value Run()
     {
@@ -138,7 +139,10 @@ private:
         return left;
     }
 
-    Value Negation() { return AcceptAny({"not", "!"}).empty() ? Comparison() : Value::Bool(!IsTrue(Negation()), _where); }
+    Value Negation()
+    {
+        return AcceptAny({"not", "!"}).empty() ? Comparison() : Value::Bool(!IsTrue(Negation()), _where);
+    }
 
     Value Chain(std::initializer_list<std::string_view> operators, Rule operand)
     {

@@ -22,7 +22,8 @@ struct Function {
 
 constexpr std::size_t Any = SIZE_MAX;
 
-Value Combine(const Value& left, const Value& right, Location where, const std::function<double(double, double)>& combine)
+Value Combine(const Value& left, const Value& right, Location where,
+              const std::function<double(double, double)>& combine)
 {
     if (!left.IsList() && !right.IsList()) {
         return Value::Number(combine(left.At(where).As<double>(), right.At(where).As<double>()), where);
