@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Gestures.h"
@@ -26,6 +27,7 @@ struct Engine::Systems {
     AssetStore assets;
     LoadQueue loads;
     Scenes scenes;
+    Mixer mixer;
     RoutineRunner routines;
     World world;
 };
