@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/ClipRunner.h"
+#include "engine/anim/TweenRunner.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/Scenes.h"
@@ -10,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "platform/base/Clock.h"
@@ -28,6 +31,9 @@ struct Engine::Systems {
     LoadQueue loads;
     Scenes scenes;
     Mixer mixer;
+    Physics physics;
+    TweenRunner tweens;
+    ClipRunner clips;
     RoutineRunner routines;
     World world;
 };
@@ -52,6 +58,8 @@ void Engine::Update()
     systems.gestures.Update();
     systems.world.RunUpdateHooks();
     systems.routines.Run(RoutinePhase::Frame);
+    systems.tweens.Advance();
+    systems.clips.Advance();
 
     // Again, so that nothing made during this frame is drawn before it has started.
     systems.world.RunStartHooks();
@@ -66,6 +74,7 @@ void Engine::StepPhysics()
     while (systems.clock.TakeStep()) {
         systems.world.Interpolator().BeforeStep();
         systems.world.RunStepHooks();
+        systems.physics.ReportContacts();
         systems.world.Interpolator().AfterStep();
     }
 }

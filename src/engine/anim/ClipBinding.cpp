@@ -44,6 +44,10 @@ ClipBinding::ClipBinding(Node& player, const ClipTrack& track) : _path(track.Pat
         BindField(node, first, field, rest);
     } else {
         BindNode(node, first);
+        if (_set && (first == "rotation" || first == "turn")) {
+            // Angles read back from a rotation flip past a quarter turn, so the other two stay as they were at rest.
+            _get = [angles = _get()] { return angles; };
+        }
         KeepOnly(rest);
     }
     if (!_set && !_setAsset) {
@@ -86,7 +90,8 @@ void ClipBinding::BindField(Node& node, std::string_view typeName, std::string_v
     const ComponentType& type = *TypeRegistry::FindComponent(typeName);
     const FieldInfo* info = type.Info().FindField(fieldName);
     const auto& components = node.Components();
-    const auto component = std::ranges::find_if(components, [&](const auto& each) { return type.Type == typeid(*each); });
+    const auto component =
+        std::ranges::find_if(components, [&](const auto& each) { return type.Type == typeid(*each); });
     if (!info || component == components.end()) {
         return;
     }

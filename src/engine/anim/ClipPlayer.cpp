@@ -173,9 +173,10 @@ void ClipPlayer::BindTracks()
     for (const ClipTrack& track : _current->Tracks()) {
         const auto known = std::ranges::find_if(_knownBindings, [&](const auto& each) { return each->Serves(track); });
         try {
-            _trackBindings.push_back(known != _knownBindings.end()
-                                         ? *known
-                                         : _knownBindings.emplace_back(std::make_shared<ClipBinding>(GetNode(), track)));
+            _trackBindings.push_back(
+                known != _knownBindings.end()
+                    ? *known
+                    : _knownBindings.emplace_back(std::make_shared<ClipBinding>(GetNode(), track)));
         } catch (const ContentError& error) {
             Log::Error("{}: {}", _current->Address(), error.what());
             _trackBindings.push_back(nullptr);
