@@ -30,7 +30,7 @@ struct Reference {
 
     Target To = Target::Asset;
     std::string Name;       ///< An address or a key.
-    std::string AssetType;  ///< The class that the asset must have; empty for any.
+    std::string AssetType;  ///< The class that the asset must have, or several joined by " or "; empty for any.
     Location Where;
 };
 
