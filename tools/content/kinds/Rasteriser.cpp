@@ -23,7 +23,7 @@ public:
         }
     }
 
-    int Number() const { return _file.Get(); }
+    int Number() const { return _file.Number(); }
 
     std::string Contents() const
     {
