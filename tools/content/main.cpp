@@ -46,9 +46,12 @@ int main(int argc, char** argv)
 
     CLI::App app("Compiles Velmora's content. docs/content.md describes the sources.");
     app.add_option("--source", options.SourceFolder, "The content folder")->capture_default_str();
-    app.add_option("--build", buildFolder, "The build folder; the output goes to content/ in it")->capture_default_str();
-    app.add_option("--cache", options.CacheFolder, "Where expensive results are kept")->envname("VELMORA_CONTENT_CACHE");
-    app.add_option("--force", options.Force, "Compile the sources whose path contains this text, even if they are cached");
+    app.add_option("--build", buildFolder, "The build folder; the output goes to content/ in it")
+        ->capture_default_str();
+    app.add_option("--cache", options.CacheFolder, "Where expensive results are kept")
+        ->envname("VELMORA_CONTENT_CACHE");
+    app.add_option("--force", options.Force,
+                   "Compile the sources whose path contains this text, even if they are cached");
     app.add_option("--print", printed, "Only print what this file of the content folder expands to");
     CLI11_PARSE(app, argc, argv);
 

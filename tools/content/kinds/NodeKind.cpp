@@ -75,7 +75,8 @@ public:
 
     Json CheckNode(const Value& node)
     {
-        node.AllowKeys({"name", "active", "tag", "layer", "position", "rotation", "scale", "rect", "components", "children"});
+        node.AllowKeys(
+            {"name", "active", "tag", "layer", "position", "rotation", "scale", "rect", "components", "children"});
         if (!_lineage.empty() && node.Get<std::string>("name", "").empty()) {
             node.Fail("a node needs a name");
         }

@@ -12,14 +12,12 @@ struct Anchors {
 Anchors ReadAnchor(const Value& anchor)
 {
     static const std::pair<std::string_view, Anchors> named[] = {
-        {"center", {{0.5, 0.5}, {0.5, 0.5}}},  {"top", {{0.5, 1}, {0.5, 1}}},
-        {"bottom", {{0.5, 0}, {0.5, 0}}},      {"left", {{0, 0.5}, {0, 0.5}}},
-        {"right", {{1, 0.5}, {1, 0.5}}},       {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},       {"bottom-left", {{0, 0}, {0, 0}}},
-        {"bottom-right", {{1, 0}, {1, 0}}},    {"stretch", {{0, 0}, {1, 1}}},
-        {"stretch-x", {{0, 0.5}, {1, 0.5}}},   {"stretch-y", {{0.5, 0}, {0.5, 1}}},
-        {"stretch-top", {{0, 1}, {1, 1}}},     {"stretch-bottom", {{0, 0}, {1, 0}}},
-        {"stretch-left", {{0, 0}, {0, 1}}},    {"stretch-right", {{1, 0}, {1, 1}}},
+        {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},        {"bottom", {{0.5, 0}, {0.5, 0}}},
+        {"left", {{0, 0.5}, {0, 0.5}}},       {"right", {{1, 0.5}, {1, 0.5}}},      {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom-right", {{1, 0}, {1, 0}}},
+        {"stretch", {{0, 0}, {1, 1}}},        {"stretch-x", {{0, 0.5}, {1, 0.5}}},  {"stretch-y", {{0.5, 0}, {0.5, 1}}},
+        {"stretch-top", {{0, 1}, {1, 1}}},    {"stretch-bottom", {{0, 0}, {1, 0}}}, {"stretch-left", {{0, 0}, {0, 1}}},
+        {"stretch-right", {{1, 0}, {1, 1}}},
     };
     if (anchor.IsList()) {
         return {anchor.As<glm::vec2>(), anchor.As<glm::vec2>()};
@@ -52,7 +50,8 @@ glm::vec4 ReadSides(const Value& sides)
 
 RectTransform::Placement ReadRect(const Value& rect)
 {
-    rect.AllowKeys({"anchor", "anchorMin", "anchorMax", "pivot", "position", "x", "y", "size", "width", "height", "margin"});
+    rect.AllowKeys(
+        {"anchor", "anchorMin", "anchorMax", "pivot", "position", "x", "y", "size", "width", "height", "margin"});
     const Anchors anchors = ReadAnchor(rect.Optional("anchor"));
     const glm::vec2 position = rect.Get("position", glm::vec2(0));
     const glm::vec2 size = rect.Get("size", glm::vec2(0));

@@ -1,5 +1,7 @@
 #include "content/kinds/Strings.h"
 
+#include "engine/text/Localization.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,7 @@ void ReadFile(const SourceFile& file, std::map<std::string_view, Table>& tables)
     const std::string_view path = file.Path().substr(Folder.size());
     const std::string_view locale = path.substr(0, path.find('/'));
     if (!tables.contains(locale)) {
-        throw ContentError(file.Start(), DescribeUnknown("locale", locale, Locales));
+        throw ContentError(file.Start(), DescribeUnknown("locale", locale, Localization::Locales));
     }
     for (const Value::Entry& entry : file.Yaml().Entries()) {
         const Value text = Value::Text(entry.Value.As<std::string>(), entry.Where);
@@ -47,7 +49,7 @@ void ReadFile(const SourceFile& file, std::map<std::string_view, Table>& tables)
 std::vector<ContentError> Compare(const std::map<std::string_view, Table>& tables)
 {
     std::vector<ContentError> errors;
-    Table everything = tables.at(Locales[0]);
+    Table everything = tables.at(Localization::DefaultLocale);
     for (const auto& [locale, table] : tables) {
         everything.insert(table.begin(), table.end());
     }
@@ -62,7 +64,8 @@ std::vector<ContentError> Compare(const std::map<std::string_view, Table>& table
             }
         }
         if (!lacking.empty()) {
-            errors.emplace_back(original.Where(), fmt::format("'{}' is missing from {}", key, fmt::join(lacking, ", ")));
+            errors.emplace_back(original.Where(),
+                                fmt::format("'{}' is missing from {}", key, fmt::join(lacking, ", ")));
         }
     }
     return errors;
@@ -84,7 +87,7 @@ std::vector<const SourceFile*> FilesIn(const SourceTree& tree)
 std::optional<std::map<std::string, Bytes>> Compile(const SourceTree& tree, Faults& faults)
 {
     std::map<std::string_view, Table> tables;
-    for (const std::string_view locale : Locales) {
+    for (const std::string_view locale : Localization::Locales) {
         tables.try_emplace(locale);
     }
     bool isRead = true;
@@ -110,9 +113,9 @@ std::optional<std::map<std::string, Bytes>> Compile(const SourceTree& tree, Faul
     return compiled;
 }
 
-std::string FirstAddress()
+std::string DefaultAddress()
 {
-    return AddressOf(Locales[0]);
+    return AddressOf(Localization::DefaultLocale);
 }
 
 std::set<std::string> KeysOf(ByteView table)

@@ -32,7 +32,7 @@ void Build::IndexProducts()
 
 void Build::CheckReferences()
 {
-    const std::set<std::string> keys = Strings::KeysOf(_objects.Read(_products.at(Strings::FirstAddress())->Digest));
+    const std::set<std::string> keys = Strings::KeysOf(_objects.Read(_products.at(Strings::DefaultAddress())->Digest));
     for (const auto& entry : _products) {
         const Product& product = *entry.second;
         for (const Reference& reference : product.References) {
@@ -69,7 +69,8 @@ void Build::GatherDigests(const Product& product, std::set<std::string>& digests
 {
     for (const Reference& reference : product.References) {
         const bool isAsset = reference.To == Reference::Target::Asset;
-        const Product& target = *_products.at(isAsset ? _catalogue.Find(reference.Name)->Address : Strings::FirstAddress());
+        const Product& target =
+            *_products.at(isAsset ? _catalogue.Find(reference.Name)->Address : Strings::DefaultAddress());
         if (digests.insert(target.Address + target.Digest).second) {
             GatherDigests(target, digests);
         }
@@ -89,8 +90,9 @@ void Build::CompileDerived()
     for (const auto& [job, digest] : derived) {
         _products.at(job->Result.Address)->Digest = digest;
     }
-    std::erase_if(derived,
-                  [this](const auto& each) { return _cache.Has(each.second) && !IsForced(each.first->Of->File->Path()); });
+    std::erase_if(derived, [this](const auto& each) {
+        return _cache.Has(each.second) && !IsForced(each.first->Of->File->Path());
+    });
     if (derived.empty()) {
         return;
     }
@@ -163,7 +165,8 @@ void Build::PackBundle(const std::string& name, const std::vector<const Product*
         entries.push_back({product->Address, StoreOf(*product).Read(product->Digest)});
     }
     // Stored as they are, since unpacking would be paid for in the middle of a frame.
-    ReplaceFile(AssetStore::BundleFile(_options.OutputFolder, name), ZipArchive::Pack(entries, ZipArchive::Compression::None));
+    ReplaceFile(AssetStore::BundleFile(_options.OutputFolder, name),
+                ZipArchive::Pack(entries, ZipArchive::Compression::None));
 }
 
 }  // namespace Velmora::Content
