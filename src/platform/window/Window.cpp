@@ -1,0 +1,124 @@
+#include "platform/window/Window.h"
+
+#include "platform/image/Bitmap.h"
+#include "platform/system/Device.h"
+#include "platform/window/EventTranslator.h"
+
+#include <SDL.h>
+
+namespace Velmora::Platform {
+namespace {
+
+/// Leaves room for a title bar, and for seeing that there is a desktop behind.
+constexpr float ShareOfDisplay = 0.9f;
+constexpr int SmallestSide = 160;
+
+/// Some hints are read only as the video system starts, so this runs before the context is made.
+const char* SetHintsAndGetTitle()
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, Product::Name.data());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return Product::Name.data();
+}
+
+}  // namespace
+
+Window::Window(glm::ivec2 screenSize)
+    : _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
+      _translator(std::make_unique<EventTranslator>(screenSize))
+{
+    FitToDisplay();
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    SDL_ShowWindow(_context.NativeWindow());
+}
+
+Window::~Window() = default;
+
+void Window::FitToDisplay()
+{
+    SDL_Window* window = _context.NativeWindow();
+    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        const glm::ivec2 room = glm::vec2(display.w, display.h) * ShareOfDisplay;
+        const glm::ivec2 size = Letterbox::Fit(_screenSize, glm::min(room, _screenSize)).Size;
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_SetWindowPosition(window, display.x + (display.w - size.x) / 2, display.y + (display.h - size.y) / 2);
+    }
+}
+
+void Window::SetIcon(Bitmap icon)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, Bitmap::BytesPerPixel * 8,
+                                           icon.Width * Bitmap::BytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_context.NativeWindow(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Raise()
+{
+    SDL_Window* window = _context.NativeWindow();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
+        SDL_RestoreWindow(window);
+    }
+    SDL_RaiseWindow(window);
+}
+
+std::vector<Event> Window::TakeEvents()
+{
+    std::vector<Event> events;
+    for (SDL_Event native; SDL_PollEvent(&native);) {
+        _translator->SetWindowSize(Size());
+        if (std::optional<Event> event = _translator->Translate(native)) {
+            events.push_back(std::move(*event));
+        }
+    }
+    return events;
+}
+
+void Window::WaitForEvents(std::chrono::milliseconds timeout)
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+}
+
+glm::ivec2 Window::Size() const
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(_context.NativeWindow(), &size.x, &size.y);
+    return size;
+}
+
+Letterbox Window::Viewport() const
+{
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(_context.NativeWindow(), &pixels.x, &pixels.y);
+    return Letterbox::Fit(_screenSize, pixels);
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(_context.NativeWindow());
+}
+
+void Window::BeginTextEntry(glm::vec2 lowerLeft, glm::vec2 size)
+{
+    const Letterbox box = Letterbox::Fit(_screenSize, Size());
+    const glm::ivec2 low = box.FromShare(lowerLeft / glm::vec2(_screenSize));
+    const glm::ivec2 high = box.FromShare((lowerLeft + size) / glm::vec2(_screenSize));
+    const SDL_Rect field{low.x, Size().y - high.y, high.x - low.x, high.y - low.y};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&field);
+}
+
+void Window::EndTextEntry()
+{
+    SDL_StopTextInput();
+}
+
+}  // namespace Velmora::Platform

@@ -1,0 +1,49 @@
+// The desktop window that shows the game's screen, letterboxed, and gathers the player's input.
+#pragma once
+
+#include "platform/window/Events.h"
+#include "platform/window/GlContext.h"
+#include "platform/window/Keyboard.h"
+#include "platform/window/Letterbox.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace Velmora::Platform {
+
+class EventTranslator;
+struct Bitmap;
+
+class Window final : public Keyboard {
+public:
+    /// Opens as large as suits the display. Throws one line without a display or GL.
+    explicit Window(glm::ivec2 screenSize);
+    ~Window() override;
+
+    void SetIcon(Bitmap icon);
+    /// Brings it to the player's attention, out of the task bar if need be.
+    void Raise();
+
+    std::vector<Event> TakeEvents();
+    /// Sleeps until there are events to take.
+    void WaitForEvents(std::chrono::milliseconds timeout);
+
+    /// Where to draw the screen, in real pixels.
+    Letterbox Viewport() const;
+    void Present();
+
+    void BeginTextEntry(glm::vec2 lowerLeft, glm::vec2 size) override;
+    void EndTextEntry() override;
+
+private:
+    /// In the desktop's units, which on a dense display are not pixels.
+    glm::ivec2 Size() const;
+    void FitToDisplay();
+
+    glm::ivec2 _screenSize;
+    GlContext _context;
+    std::unique_ptr<EventTranslator> _translator;
+};
+
+}  // namespace Velmora::Platform
