@@ -42,6 +42,9 @@ public:
     /// Queues an event for the next frame.
     void Push(Platform::Event event) { _queue.push_back(std::move(event)); }
 
+    /// Whether a pause, its end or a quit is queued: all that a paused game runs a frame for.
+    bool HasLifecycleEvent() const;
+
     void BeginFrame();
 
 private:

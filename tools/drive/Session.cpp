@@ -1,0 +1,94 @@
+#include "drive/Session.h"
+
+#include "app/FramePacer.h"
+#include "engine/input/Input.h"
+#include "engine/input/Lifecycle.h"
+#include "platform/net/Http.h"
+#include "platform/tasks/Workers.h"
+
+namespace Velmora::Drive {
+namespace {
+
+using Platform::TouchAction;
+using Platform::TouchEvent;
+
+constexpr std::uint64_t DefaultSeed = 1;
+
+}  // namespace
+
+Session::Session(const LaunchOptions& options, double unixStart)
+    : _clock(unixStart, options.Seed.value_or(DefaultSeed)), _application(options)
+{
+    Platform::Workers::Get().WaitUntilIdle();
+}
+
+void Session::RunFrame()
+{
+    if (Lifecycle::IsQuitRequested()) {
+        return;
+    }
+    FramePacer pacer;
+    _clock.Advance(1.0 / FramePacer::FramesPerSecond);
+    _application.CollectLaterStarts();
+    _application.Update();
+    Platform::Workers::Get().WaitUntilIdle();
+    // A server lives in real time, and the game's time-outs must not run away from it.
+    if (Platform::Http::Get().IsBusy()) {
+        pacer.WaitForNextFrame();
+    }
+}
+
+int Session::FramesIn(double seconds)
+{
+    return static_cast<int>(std::lround(seconds * FramePacer::FramesPerSecond));
+}
+
+void Session::RunFor(double seconds)
+{
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left == 0 || Lifecycle::IsQuitRequested()) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::Send(Platform::Event event)
+{
+    Input::Get().Push(std::move(event));
+    RunFrame();
+}
+
+void Session::Tap(Vec2 point)
+{
+    Drag(point, point, 0);
+}
+
+void Session::Drag(Vec2 from, Vec2 to, int steps)
+{
+    Send(TouchEvent{0, TouchAction::Down, from});
+    for (int step = 1; step <= steps; ++step) {
+        Send(TouchEvent{0, TouchAction::Move, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps))});
+    }
+    Send(TouchEvent{0, TouchAction::Up, to});
+}
+
+Vec2 Session::Flip(Vec2 point)
+{
+    return {point.x, Screen::Size().y - point.y};
+}
+
+void Session::PrepareToDraw()
+{
+    if (!_context) {
+        _context.emplace();
+    }
+}
+
+}  // namespace Velmora::Drive

@@ -1,0 +1,57 @@
+// The running game as the driver's commands see it: frames on demand, and a player's fingers.
+#pragma once
+
+#include "app/Application.h"
+#include "drive/devices/RecordingUrlOpener.h"
+#include "drive/devices/ScriptedPicturePicker.h"
+#include "engine/base/Math.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/window/Events.h"
+#include "platform/window/GlContext.h"
+#include "platform/window/Keyboard.h"
+
+namespace Velmora::Drive {
+
+/// Screen points here are the engine's, from the bottom left. The driver's users count from the top left.
+class Session {
+public:
+    Session(const LaunchOptions& options, double unixStart);
+
+    /// Does nothing once the game has quit.
+    void RunFrame();
+    void RunFor(double seconds);
+    /// False when the time ran out first.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    static int FramesIn(double seconds);
+    /// Moves the clock without running a frame.
+    void SkipTime(double seconds) { _clock.Advance(seconds); }
+
+    /// Hands the game one event, and runs the frame that sees it.
+    void Send(Platform::Event event);
+    void Tap(Vec2 point);
+    /// Touches, moves in even steps of a frame each, and lifts.
+    void Drag(Vec2 from, Vec2 to, int steps);
+
+    /// Turns a point of the engine's into one of the user's, and back.
+    static Vec2 Flip(Vec2 point);
+
+    /// Makes the GL context, the first time that something is to be drawn.
+    void PrepareToDraw();
+
+    /// The error lines logged since the last call.
+    std::vector<std::string> TakeErrors() { return _errors.Take(); }
+    ScriptedPicturePicker& Picker() { return _picker; }
+    const RecordingUrlOpener& Urls() const { return _urls; }
+
+private:
+    Log::ErrorRecorder _errors;
+    Platform::VirtualClock _clock;
+    Platform::Keyboard _keyboard;
+    RecordingUrlOpener _urls;
+    ScriptedPicturePicker _picker;
+    std::optional<Platform::GlContext> _context;
+    Application _application;
+};
+
+}  // namespace Velmora::Drive
