@@ -23,8 +23,9 @@ namespace {
 void LoadFirstScene(const std::string& name)
 {
     if (!name.empty() && !Scenes::Load(name).Wait()) {
-        throw std::runtime_error(fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
-                                             Platform::Folders::Get().Content().native(), name));
+        throw std::runtime_error(
+            fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
+                        Platform::Folders::Get().Content().native(), name));
     }
 }
 

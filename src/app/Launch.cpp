@@ -39,7 +39,8 @@ glm::ivec2 ParseSize(std::string_view text)
     const glm::ivec2 size{ParseWhole<int>(text.substr(0, cross)).value_or(0),
                           ParseWhole<int>(text.substr(cross + 1)).value_or(0)};
     if (cross == std::string_view::npos || size != glm::clamp(size, SmallestSide, LargestSide)) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
     }
     return size;
 }

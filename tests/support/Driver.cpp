@@ -46,8 +46,12 @@ Driver::~Driver()
 void Driver::Start()
 {
     // The game starts in the system's language, which a test must not depend on.
-    std::vector<std::string> command{"env",        "LC_ALL=C",   Platform::Folders::Program() / "velmora-drive",
-                                     "--data-dir", DataFolder(), "--settings",
+    std::vector<std::string> command{"env",
+                                     "LC_ALL=C",
+                                     Platform::Folders::Program() / "velmora-drive",
+                                     "--data-dir",
+                                     DataFolder(),
+                                     "--settings",
                                      _folder / "settings.json"};
     command.insert(command.end(), _arguments.begin(), _arguments.end());
     if (std::ranges::count(_arguments, "--now") == 0) {

@@ -11,7 +11,8 @@ using Platform::TouchAction;
 bool Input::HasLifecycleEvent() const
 {
     return std::ranges::any_of(_queue, [](const Platform::Event& event) {
-        return std::holds_alternative<Platform::PauseEvent>(event) || std::holds_alternative<Platform::QuitEvent>(event);
+        return std::holds_alternative<Platform::PauseEvent>(event) ||
+               std::holds_alternative<Platform::QuitEvent>(event);
     });
 }
 
