@@ -1,8 +1,9 @@
 // The eye on the world. It looks along its node's +z.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/render/Lens.h"
+#include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -14,7 +15,6 @@ namespace Velmora {
 class Camera final : public Component {
 public:
     static void Describe(TypeBuilder<Camera>& type);
-    ~Camera() override;
 
     /// The camera that the world is drawn with: of the enabled ones, the latest among those marked as main.
     static Camera* Main();
@@ -38,6 +38,8 @@ public:
 
     /// The screen's width over its height.
     float Aspect() const;
+
+    View GetView() const;
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;

@@ -14,8 +14,8 @@ struct Lens {
     /// To GL's clip space, from a view that looks along +z.
     Mat4 Projection(float aspect) const;
 
-    /// Half the width and height of what is seen at a distance.
-    Vec2 HalfExtent(float aspect, float distance) const;
+    /// What is seen of a plane at this distance, measured from the line of sight.
+    Rect Window(float aspect, float distance) const;
 
     bool Orthographic = false;
     float FieldOfView = 60.0f;      ///< Vertical, in degrees.

@@ -1,6 +1,7 @@
 // The sun, which shines along its node's +z, and the light from sky and ground that fills its shadows.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 

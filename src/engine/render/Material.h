@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/base/Asset.h"
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "platform/base/EnumNames.h"
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace Velmora {
@@ -21,6 +21,7 @@ VELMORA_ENUM(BlendMode, Opaque, Alpha, Additive);
 
 /// The values of a material that can be reached by name.
 enum class PropertyId { None, Color, EmissionColor, Glossiness, Metallic };
+VELMORA_ENUM(PropertyId, None, Color, EmissionColor, Glossiness, Metallic);
 
 /// From "_Color", "_EmissionColor", "_Glossiness" or "_Metallic"; `None` for any other name.
 PropertyId PropertyToId(std::string_view name);
@@ -44,10 +45,6 @@ public:
     /// A copy that belongs to the caller, with the same name.
     std::shared_ptr<Material> Clone() const;
 
-    /// The name that was set or authored; failing that, the name of its file.
-    std::string MaterialName() const;
-    void SetMaterialName(std::string name) { _materialName = std::move(name); }
-
     bool HasProperty(PropertyId id) const;
     Color GetColor(PropertyId id) const;
     float GetFloat(PropertyId id) const;
@@ -60,13 +57,11 @@ public:
     float Metallic = 0.0f;  ///< Tints the highlight and mirrors the sky.
     bool Lit = true;
     bool DoubleSided = false;
+    bool ShadowCatcher = false;  ///< Shows nothing but the shadows that fall on it, in its colour.
     BlendMode Blend = BlendMode::Opaque;
     std::shared_ptr<Sprite> MainTexture;  ///< Repeats.
     Vec2 Tiling{1.0f, 1.0f};
     Vec2 Offset{0.0f, 0.0f};
-
-private:
-    std::string _materialName;
 };
 
 }  // namespace Velmora

@@ -52,17 +52,20 @@ struct MeshData {
 
     std::vector<std::uint8_t> ToBytes() const;
 
-    /// Throws `std::runtime_error` on damaged bytes.
+    /// Throws `ContentError` on damaged bytes.
     static MeshData FromBytes(std::span<const std::uint8_t> bytes);
 };
 
 /// Never changes once made: to reshape an object, give its renderer a new mesh.
 class Mesh final : public Asset {
 public:
-    /// Throws `std::runtime_error` when an index, a slot or a blend shape does not fit the vertices.
+    /// The weight at which a blend shape is complete.
+    static constexpr float FullWeight = 100.0f;
+
+    /// Throws `ContentError` when an index, a slot or a blend shape does not fit the vertices.
     explicit Mesh(MeshData data);
 
-    static std::shared_ptr<Mesh> Read(std::span<const std::uint8_t> bytes);
+    static std::shared_ptr<Mesh> Read(AssetBytes bytes, AssetResolver& assets);
 
     const MeshData& Data() const { return _data; }
     const Bounds& LocalBounds() const { return _bounds; }
@@ -70,15 +73,15 @@ public:
     int BlendShapeCount() const { return static_cast<int>(_data.BlendShapes.size()); }
 
     /// One for each slot, named after it.
-    const std::vector<std::shared_ptr<Material>>& Materials() const;
+    const std::vector<std::shared_ptr<Material>>& Materials() const { return _materials; }
 
-    /// A copy with the blend shapes applied. A weight of 100 is the full shape.
+    /// A copy with the blend shapes applied.
     std::shared_ptr<Mesh> Blended(std::span<const float> weights) const;
 
 private:
     MeshData _data;
     Bounds _bounds;
-    mutable std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<std::shared_ptr<Material>> _materials;
 };
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,6 @@ VELMORA_ENUM(ShadowCasting, On, Off, Only);
 class MeshRenderer final : public Drawable {
 public:
     using MaterialList = std::vector<std::shared_ptr<Material>>;
-
-    static constexpr float FullWeight = 100.0f;
 
     static void Describe(TypeBuilder<MeshRenderer>& type);
 

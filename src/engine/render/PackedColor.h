@@ -1,9 +1,8 @@
 // A colour in four bytes, as vertices carry it.
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace Velmora {
@@ -15,13 +14,13 @@ struct PackedColor {
     std::uint8_t A = 255;
 
     /// As it stands, for the vertices of a mesh.
-    static PackedColor Straight(const Color& color) { return FromFloats(color.r, color.g, color.b, color.a); }
+    static PackedColor Straight(const Color& color) { return FromFloats(color.R, color.G, color.B, color.A); }
 
     /// For a draw list: covers what is behind it.
     static PackedColor Blended(const Color& color)
     {
-        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-        return FromFloats(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+        const float alpha = Clamp01(color.A);
+        return FromFloats(color.R * alpha, color.G * alpha, color.B * alpha, alpha);
     }
 
     /// For a draw list: adds light to what is behind it.
@@ -38,7 +37,7 @@ private:
     static PackedColor FromFloats(float r, float g, float b, float a)
     {
         const auto toByte = [](float value) {
-            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+            return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f);
         };
         return {toByte(r), toByte(g), toByte(b), toByte(a)};
     }

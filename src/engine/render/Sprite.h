@@ -29,8 +29,8 @@ public:
     static std::vector<std::uint8_t> Compile(int width, int height, std::span<const std::uint8_t> pixels,
                                              const SpriteSettings& settings);
 
-    /// Throws `std::runtime_error` on damaged bytes.
-    static std::shared_ptr<Sprite> Read(std::span<const std::uint8_t> bytes);
+    /// Throws `ContentError` on damaged bytes.
+    static std::shared_ptr<Sprite> Read(AssetBytes bytes, AssetResolver& assets);
 
     /// The sprite covers all of it.
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }

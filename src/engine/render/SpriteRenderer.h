@@ -1,6 +1,7 @@
 // Draws a sprite in its node's x-y plane.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 

@@ -27,7 +27,6 @@ struct CameraShot {
 class VirtualCamera final : public Component {
 public:
     static void Describe(TypeBuilder<VirtualCamera>& type);
-    ~VirtualCamera() override;
 
     /// Of the enabled ones, the latest among those of the highest priority.
     static VirtualCamera* Live();

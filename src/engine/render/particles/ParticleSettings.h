@@ -1,6 +1,7 @@
 // The authored description of a particle system.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "platform/base/EnumNames.h"
 
@@ -45,7 +46,7 @@ struct ParticleSettings {
     float Delay = 0.0f;
     bool Loop = false;
     bool Prewarm = false;  ///< A loop starts as if it had been running.
-    bool PlayOnCreate = true;
+    bool PlayOnCreate = true;  ///< And again whenever its node becomes active.
     bool DestroyWhenDone = false;  ///< Destroys the node once this system and those below it have ended.
     bool WorldSpace = false;       ///< Particles stay behind when the node moves.
     int MaxParticles = 300;

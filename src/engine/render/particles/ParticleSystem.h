@@ -1,20 +1,20 @@
 // Smoke, sparks, confetti and snow: emits, moves and draws many small sprites, in the world or in the interface.
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/particles/ParticleSettings.h"
 
-#include <random>
 #include <vector>
 
 namespace Velmora {
 
 /// The operations reach the systems on the nodes below this one too, so an effect is played through its root.
-class ParticleSystem final : public FlatDrawable, private ParticleSettings {
+class ParticleSystem final : public FlatDrawable, public ParticleSettings {
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
-    /// Starts emitting from the beginning. A system that is still emitting just goes on.
+    /// Starts emitting from the beginning. A loop that is running just goes on.
     void Play();
 
     /// Stops emitting; the particles live out their time.
@@ -31,13 +31,11 @@ public:
     float EmissionRate() const { return Rate; }
     void SetEmissionRate(float perSecond) { Rate = perSecond; }
 
-    ParticleSettings& Settings() { return *this; }
-
     /// Of this system alone.
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     /// Runs this system alone from its beginning for a while, the same way every time. Needs no running world.
-    void Simulate(float seconds, unsigned seed);
+    void Simulate(float seconds, std::uint64_t seed);
 
     void Draw(DrawList& list, const DrawView& view) const override;
 
@@ -58,13 +56,13 @@ private:
         float Spin;
         float Tumble;
         float Phase;
-        std::size_t Picture;
+        int Picture;
     };
 
-    template <class Visit>
-    void ForEachSystem(Visit visit) const;
+    std::vector<ParticleSystem*> Family() const;
 
-    void Begin(unsigned seed);
+    void Begin();
+    void Begin(std::uint64_t seed);
     void Run(float seconds);
     void Step(float seconds);
     void Move(Particle& particle, Vec3 gravity, float seconds) const;
@@ -72,15 +70,14 @@ private:
     void Emit(int count);
     Ray PickLaunch();
     float Pick(Vec2 range);
-    std::size_t PickIndex(std::size_t count);
     float NodeScale() const;
-    void DrawSprite(DrawList& list, const DrawView& view, std::size_t picture) const;
+    std::pair<Vec3, Vec3> Axes(const Particle& particle, const DrawView& view, const Mat4& toWorld) const;
+    void DrawSprite(DrawList& list, const DrawView& view, int picture) const;
 
     std::vector<Particle> _particles;
-    std::minstd_rand _random;
+    RandomGenerator _random;
     bool _isEmitting = false;
     bool _needsPrewarm = false;
-    bool _hasPlayed = false;
     float _time = 0.0f;
     float _owed = 0.0f;
 };

@@ -1,0 +1,58 @@
+// Draws the world and the interface into a picture of its own, which is then shown in the window or read back.
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/RenderStats.h"
+#include "platform/base/Service.h"
+#include "platform/image/Bitmap.h"
+
+#include <memory>
+#include <span>
+
+namespace Velmora {
+
+class Node;
+struct InterfaceFrame;
+struct View;
+
+/// Whoever holds the GL context owns it, and destroys it before the context. An engine runs without one, as long as
+/// nobody asks it to draw.
+class Renderer final : public Service<Renderer> {
+public:
+    enum class Quality {
+        RealTime,
+        Still,  ///< Wide, smooth shadows whatever they cost, for pictures that are made at build time.
+    };
+
+    /// `samples` a pixel smooth the edges of meshes; 0 for none.
+    Renderer(glm::ivec2 size, int samples, Quality quality = Quality::RealTime);
+    ~Renderer();
+
+    /// In real pixels: those that the game's screen takes up in the window.
+    glm::ivec2 Size() const;
+    void Resize(glm::ivec2 size);
+
+    /// The world as the main camera sees it, and the interface over it.
+    void DrawFrame(const InterfaceFrame& interface);
+
+    /// Only these trees, which may be those of templates.
+    void DrawTrees(std::span<Node* const> roots, const View& view);
+
+    /// Puts the picture in the window, with black bars around it. `corner` is its bottom left one.
+    void Present(glm::ivec2 corner);
+
+    Platform::Bitmap ReadPixels() const;
+
+    /// Waits until everything has been drawn, for timing.
+    void Finish() const;
+
+    /// Of the last picture.
+    const RenderStats& Stats() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,50 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/DrawList.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)
+{
+    type.Base<Drawable>()
+        .Field("Sprite", &SpriteRenderer::_sprite)
+        .Field("Color", &SpriteRenderer::_color)
+        .Field("FlipX", &SpriteRenderer::_flipX)
+        .Field("FlipY", &SpriteRenderer::_flipY);
+}
+
+Bounds SpriteRenderer::LocalBounds() const
+{
+    const Rect rect = LocalRect();
+    return {Vec3(glm::min(rect.Min(), rect.Max()), 0.0f), Vec3(glm::max(rect.Min(), rect.Max()), 0.0f)};
+}
+
+Bounds SpriteRenderer::WorldBounds() const
+{
+    return LocalBounds().Transformed(GetNode().WorldMatrix());
+}
+
+void SpriteRenderer::Draw(DrawList& list, const DrawView& view) const
+{
+    const Color color = _color.WithAlpha(_color.A * view.Opacity);
+    if (!_sprite || color.A <= 0.0f) {
+        return;
+    }
+    const Mat4 outer = list.Transform();
+    list.SetTransform(outer * GetNode().WorldMatrix());
+    list.AddQuad(_sprite->GetTexture(), LocalRect(), color);
+    list.SetTransform(outer);
+}
+
+// A flip is about the pivot, and makes that side of the rectangle negative.
+Rect SpriteRenderer::LocalRect() const
+{
+    const Rect rect = _sprite ? _sprite->LocalRect() : Rect{};
+    const Vec2 flip(_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f);
+    return Rect::FromCorners(rect.Min() * flip, rect.Max() * flip);
+}
+
+}  // namespace Velmora
