@@ -10,8 +10,9 @@
 
 namespace Velmora {
 
+/// Nothing but numbers. GLM's vectors are, though they do not count as trivially copyable.
 template <class T>
-concept Packable = std::is_trivially_copyable_v<T>;
+concept Packable = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>;
 
 /// `Packer` and `Unpacker` have the same calls, so one function that lists a type's fields serves both ways.
 class Packer {

@@ -27,7 +27,7 @@ Bounds SeenSpace(const View& view, const Bounds& meshes, const Mat4& worldToSun)
 {
     const float reach = Reach + ReachPerHeight * std::abs(view.Position.y - meshes.Min.y);
     std::optional<Bounds> seen;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Ray ray = view.RayThrough(corner);
         for (const float height : {meshes.Min.y, meshes.Max.y}) {
             const float levelOrRising = height == meshes.Min.y ? reach : 0.0f;
