@@ -13,6 +13,8 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/InterfaceFrame.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "platform/base/Clock.h"
@@ -83,6 +85,7 @@ void Engine::Draw()
 {
     Systems& systems = *_systems;
     systems.world.Interpolator().Blend(systems.clock.StepFraction());
+    Renderer::Get().DrawFrame({});
     systems.world.Interpolator().Restore();
 }
 

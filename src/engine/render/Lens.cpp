@@ -19,11 +19,11 @@ void Lens::Describe(TypeBuilder<Lens>& type)
 Mat4 Lens::Projection(float aspect) const
 {
     const Rect view = Window(aspect, Near);
-    return Orthographic ? glm::orthoLH_NO(view.XMin(), view.XMax(), view.YMin(), view.YMax(), Near, Far)
-                        : Mat4({2.0f * Near / view.Width, 0.0f, 0.0f, 0.0f},
-                               {0.0f, 2.0f * Near / view.Height, 0.0f, 0.0f},
-                               {-2.0f * Shift, (Far + Near) / (Far - Near), 1.0f},
-                               {0.0f, 0.0f, -2.0f * Far * Near / (Far - Near), 0.0f});
+    return Orthographic
+               ? glm::orthoLH_NO(view.XMin(), view.XMax(), view.YMin(), view.YMax(), Near, Far)
+               : Mat4({2.0f * Near / view.Width, 0.0f, 0.0f, 0.0f}, {0.0f, 2.0f * Near / view.Height, 0.0f, 0.0f},
+                      {-2.0f * Shift, (Far + Near) / (Far - Near), 1.0f},
+                      {0.0f, 0.0f, -2.0f * Far * Near / (Far - Near), 0.0f});
 }
 
 Rect Lens::Window(float aspect, float distance) const

@@ -36,9 +36,7 @@ struct PackedColor {
 private:
     static PackedColor FromFloats(float r, float g, float b, float a)
     {
-        const auto toByte = [](float value) {
-            return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f);
-        };
+        const auto toByte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f); };
         return {toByte(r), toByte(g), toByte(b), toByte(a)};
     }
 };

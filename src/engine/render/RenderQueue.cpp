@@ -34,7 +34,8 @@ public:
     bool MayShow(const Bounds& bounds) const
     {
         return std::ranges::all_of(_planes, [&](const Vec4& plane) {
-            return glm::dot(plane, Vec4(bounds.Center(), 1.0f)) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >= 0;
+            return glm::dot(plane, Vec4(bounds.Center(), 1.0f)) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >=
+                   0;
         });
     }
 
@@ -80,8 +81,7 @@ MeshInstance InstanceOf(const MeshRenderer& renderer, int slot)
 class Gatherer {
 public:
     explicit Gatherer(const View& view)
-        : _view(view), _frustum(view.WorldToClip()),
-          _drawView{view.Rotation * Axis::Right, view.Rotation * Axis::Up}
+        : _view(view), _frustum(view.WorldToClip()), _drawView{view.Rotation * Axis::Right, view.Rotation * Axis::Up}
     {
     }
 
@@ -129,7 +129,8 @@ private:
             Visit(node.Child(i), isInInterface, pieces);
         }
         if (!members.empty()) {
-            outer.push_back({group->GetSortingLayer(), group->SortingOrder(), DistanceOf(node.Position()), std::move(members)});
+            outer.push_back(
+                {group->GetSortingLayer(), group->SortingOrder(), DistanceOf(node.Position()), std::move(members)});
         }
     }
 
@@ -150,7 +151,8 @@ private:
     {
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(&flat);
         if (!sprite || _frustum.MayShow(sprite->WorldBounds())) {
-            pieces.push_back({flat.GetSortingLayer(), flat.SortingOrder(), DistanceOf(flat.GetNode().Position()), &flat});
+            pieces.push_back(
+                {flat.GetSortingLayer(), flat.SortingOrder(), DistanceOf(flat.GetNode().Position()), &flat});
         }
     }
 
@@ -177,8 +179,10 @@ private:
             // An opaque surface that is being faded turns see-through by itself.
             if (renderer.DrawnMaterial(slot).Blend != BlendMode::Opaque || instance.BaseColor.a < 1.0f) {
                 // Markings on the floor go under whatever else is see-through, wherever their middle lies.
-                const float distance = IsFloor(bounds) ? std::numeric_limits<float>::max() : DistanceOf(bounds.Center());
-                pieces.push_back({renderer.GetSortingLayer(), renderer.SortingOrder(), distance, MeshBatch{state, {instance}}});
+                const float distance =
+                    IsFloor(bounds) ? std::numeric_limits<float>::max() : DistanceOf(bounds.Center());
+                pieces.push_back(
+                    {renderer.GetSortingLayer(), renderer.SortingOrder(), distance, MeshBatch{state, {instance}}});
             } else if (IsFloor(bounds)) {
                 _floors.push_back({bounds.Max.y, state, instance});
             } else {
@@ -204,9 +208,8 @@ private:
 
     void QueueInOrder(Piece::List& pieces)
     {
-        std::ranges::stable_sort(pieces, {}, [](const Piece& piece) {
-            return std::tuple(piece.Layer, piece.Order, -piece.Distance);
-        });
+        std::ranges::stable_sort(
+            pieces, {}, [](const Piece& piece) { return std::tuple(piece.Layer, piece.Order, -piece.Distance); });
         for (Piece& piece : pieces) {
             std::visit([this](auto& what) { this->Queue(what); }, piece.What);
         }

@@ -50,7 +50,8 @@ std::vector<Vec2> TraceOutline(glm::ivec2 size, ByteView pixels)
     std::vector<Vec2> outline;
     std::vector<Vec2> leftSide;
     for (int band = 0; band < OutlineBands; ++band) {
-        if (const auto box = SolidPart(size, pixels, band * size.y / OutlineBands, (band + 1) * size.y / OutlineBands)) {
+        if (const auto box =
+                SolidPart(size, pixels, band * size.y / OutlineBands, (band + 1) * size.y / OutlineBands)) {
             outline.insert(outline.end(), {box->Max(), {box->XMax(), box->YMin()}});
             leftSide.insert(leftSide.end(), {{box->XMin(), box->YMax()}, box->Min()});
         }

@@ -81,7 +81,8 @@ Vec3 DollyPath::LocalPoint(float pathUnits) const
     const Vec3 arriving = _isLooped || segment + 2 < count ? (waypoint(2) - from) * 0.5f : chord;
 
     const float t = pathUnits - static_cast<float>(segment);
-    return from + t * (leaving + t * (3.0f * chord - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * chord)));
+    return from +
+           t * (leaving + t * (3.0f * chord - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * chord)));
 }
 
 const std::vector<float>& DollyPath::Distances() const

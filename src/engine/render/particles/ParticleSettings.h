@@ -45,8 +45,8 @@ struct ParticleSettings {
     float Duration = 1.0f;
     float Delay = 0.0f;
     bool Loop = false;
-    bool Prewarm = false;  ///< A loop starts as if it had been running.
-    bool PlayOnCreate = true;  ///< And again whenever its node becomes active.
+    bool Prewarm = false;          ///< A loop starts as if it had been running.
+    bool PlayOnCreate = true;      ///< And again whenever its node becomes active.
     bool DestroyWhenDone = false;  ///< Destroys the node once this system and those below it have ended.
     bool WorldSpace = false;       ///< Particles stay behind when the node moves.
     int MaxParticles = 300;

@@ -1,6 +1,6 @@
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -61,10 +61,12 @@ void ParticleSystem::DrawSprite(DrawList& list, const DrawView& view, int pictur
         color.A *= OverLife(AlphaOverLife, life, 1.0f) * view.Opacity;
         const PackedColor tint = Additive ? PackedColor::Additive(color) : PackedColor::Blended(color);
 
-        const float drift = Sway * (std::sin(particle.Phase + 2.0f * Pi * SwayRate * particle.Age) - std::sin(particle.Phase));
+        const float drift =
+            Sway * (std::sin(particle.Phase + 2.0f * Pi * SwayRate * particle.Age) - std::sin(particle.Phase));
         const Vec3 center = Vec3(toWorld * Vec4(particle.Position, 1.0f)) + view.Right * (drift * scale);
         const float halfWidth = 0.5f * particle.Size * OverLife(SizeOverLife, life, 1.0f) * scale;
-        const float turnedOver = particle.Tumble == 0.0f ? 1.0f : std::cos(particle.Phase + particle.Tumble * particle.Age);
+        const float turnedOver =
+            particle.Tumble == 0.0f ? 1.0f : std::cos(particle.Phase + particle.Tumble * particle.Age);
         auto [right, up] = Axes(particle, view, toWorld);
         right *= halfWidth * turnedOver;
         up *= halfWidth * heightPerWidth;
