@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/input/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -40,20 +39,20 @@ TEST_F(AudioSourceTest, PlaysUntilItsLastSoundEndsAndALoopUntilStopped)
     EXPECT_FALSE(_source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, KeepsItsPlaceThroughItsOwnPauseAndTheWindows)
+TEST_F(AudioSourceTest, KeepsItsPlaceThroughItsOwnPauseAndTheGlobalOne)
 {
     _source.PlayOneShot(SoundOf(1));
     RunFor(0.5);
     _source.Pause();
-    Lifecycle::Get().SetPaused(true);
-    Lifecycle::Get().SetPaused(false);
+    Mixer::Get().SetAllPaused(true);
+    Mixer::Get().SetAllPaused(false);
     RunFor(3);
     EXPECT_FALSE(_source.IsPlaying());
 
     _source.UnPause();
-    Lifecycle::Get().SetPaused(true);
+    Mixer::Get().SetAllPaused(true);
     TestClock().Advance(10);
-    Lifecycle::Get().SetPaused(false);
+    Mixer::Get().SetAllPaused(false);
     RunFor(0.4);
     EXPECT_TRUE(_source.IsPlaying());
     RunFor(0.2);

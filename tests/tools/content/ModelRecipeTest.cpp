@@ -135,7 +135,8 @@ TEST(ModelRecipe, TellsWhereARecipeIsWrong)
         {"{box: 1, divide: 0}", "too finely"},
     };
     for (const auto& fault : faults) {
-        EXPECT_THAT([&] { Build(fault.first); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Build(fault.first); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
     }
 }
 

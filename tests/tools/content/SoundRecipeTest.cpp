@@ -29,8 +29,8 @@ TEST(SoundRecipe, PlaysNotesChordsRestsAndHoldsInTime)
 {
     const Wave wave = Play("voices: [{notes: A4 . F#5+Bb5 -, step: 0.1, volume: 1}]");
     EXPECT_NEAR(static_cast<float>(wave.size()) / SampleRate, 0.4f, 0.02f);
-    const std::tuple<float, double, bool> heard[] = {{0, 440, true},    {0, 466, false},   {0.1f, 440, false},
-                                                     {0.2f, 740, true}, {0.29f, 932, true}};
+    const std::tuple<float, double, bool> heard[] = {
+        {0, 440, true}, {0, 466, false}, {0.1f, 440, false}, {0.2f, 740, true}, {0.29f, 932, true}};
     for (const auto& [time, hertz, isHeard] : heard) {
         EXPECT_EQ(StrengthOf(wave, hertz, time) > 0.04, isHeard) << hertz << " Hz at " << time;
     }
@@ -51,7 +51,8 @@ TEST(SoundRecipe, MakesEveryTimbreLevelUnclippedAndRepeatable)
         const std::string recipe = fmt::format("{{reverb: 0.2, voices: [{{wave: {}, length: 0.3, gain: 9}}]}}", timbre);
         const Wave wave = Play(recipe);
         EXPECT_NEAR(Loudness(wave), StandardLoudness, 0.5);
-        EXPECT_LT(std::max(*std::max_element(wave.begin(), wave.end()), -*std::min_element(wave.begin(), wave.end())), 0.81f);
+        EXPECT_LT(std::max(*std::max_element(wave.begin(), wave.end()), -*std::min_element(wave.begin(), wave.end())),
+                  0.81f);
         EXPECT_EQ(wave.back(), 0);
         EXPECT_TRUE(wave == Play(recipe));
     }

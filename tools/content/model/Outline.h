@@ -9,7 +9,7 @@ namespace Velmora::Content {
 
 struct OutlinePoint {
     Vec2 Position;
-    float Radius = 0;  ///< Rounds the corner.
+    float Radius = 0;   ///< Rounds the corner.
     bool Soft = false;  ///< The stretch from here to the next point belongs to a rounded corner.
 };
 

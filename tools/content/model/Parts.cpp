@@ -14,7 +14,7 @@ namespace Velmora::Content {
 namespace {
 
 /// Blend shapes count only at the root, but a recipe that has them can still be a part of another.
-constexpr std::array CommonKeys = {"at",   "rotate", "scale", "center", "mirror", "around", "color",      "slot",
+constexpr std::array CommonKeys = {"at",    "rotate", "scale", "center", "mirror", "around",   "color", "slot",
                                    "along", "smooth", "shade", "crop",   "divide", "twoSided", "slots", "blendShapes"};
 constexpr std::array ShapeKeys = {"taper", "shear", "rough", "seed", "hide", "faces", "stripes", "uv"};
 

@@ -124,7 +124,8 @@ Vec2 EndBevels(const Value& part, int axis, float length, float most)
     static constexpr Side ends[][2] = {{Side::West, Side::East}, {Side::Bottom, Side::Top}, {Side::South, Side::North}};
     const std::set<Side> hidden = HiddenSides(part);
     const Vec2 shown(!hidden.contains(ends[axis][0]), !hidden.contains(ends[axis][1]));
-    return shown * std::clamp(part.Get("bevel", 0.0f), 0.0f, std::min(most, length / std::max(shown.x + shown.y, 1.0f)));
+    return shown *
+           std::clamp(part.Get("bevel", 0.0f), 0.0f, std::min(most, length / std::max(shown.x + shown.y, 1.0f)));
 }
 
 Solid ExtrudeAlong(Outline outline, const Value& part, int axis, float depth, int cornerSteps, float mostBevel)

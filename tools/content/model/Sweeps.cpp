@@ -6,7 +6,6 @@
 namespace Velmora::Content {
 namespace {
 
-
 /// Clockwise as seen from where the sweep is heading.
 using Ring = std::vector<Vec3>;
 

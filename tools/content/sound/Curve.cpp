@@ -44,7 +44,8 @@ Curve Curve::ReadKeys(const Value& value, float (*readLevel)(const Value&))
     for (const Value& item : items) {
         const float even = static_cast<float>(curve._keys.size()) / static_cast<float>(items.size() - 1);
         const bool isPair = item.IsList() && item.Items().size() == 2;
-        const Key key = isPair ? Key{item.Items()[0].As<float>(), readLevel(item.Items()[1])} : Key{even, readLevel(item)};
+        const Key key =
+            isPair ? Key{item.Items()[0].As<float>(), readLevel(item.Items()[1])} : Key{even, readLevel(item)};
         if (!curve._keys.empty() && key.Progress <= curve._keys.back().Progress) {
             item.Fail("this point of the curve is not later than the one before it");
         }

@@ -136,7 +136,8 @@ public:
     {
         Sound::SampleList samples;
         for (const float sample : Synthesize(source.Document)) {
-            samples.push_back(static_cast<std::int16_t>(std::lround(sample * std::numeric_limits<std::int16_t>::max())));
+            samples.push_back(
+                static_cast<std::int16_t>(std::lround(sample * std::numeric_limits<std::int16_t>::max())));
         }
         return Sound(std::move(samples)).ToBytes();
     }

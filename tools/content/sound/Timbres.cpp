@@ -85,8 +85,13 @@ Wave PlayMallet(Tone& tone, const Value&)
 
 Wave PlayMetal(Tone& tone, const Value&)
 {
-    return Ring(tone, {{1, 1, 1}, {1.47f, 0.8f, 0}, {2.09f, 0.7f, 2}, {2.56f, 0.6f, 3}, {3.39f, 0.45f, 4},
-                       {4.61f, 0.3f, 7}, {6.13f, 0.2f, 10}});
+    return Ring(tone, {{1, 1, 1},
+                       {1.47f, 0.8f, 0},
+                       {2.09f, 0.7f, 2},
+                       {2.56f, 0.6f, 3},
+                       {3.39f, 0.45f, 4},
+                       {4.61f, 0.3f, 7},
+                       {6.13f, 0.2f, 10}});
 }
 
 Wave PlayPartials(Tone& tone, const Value& voice)

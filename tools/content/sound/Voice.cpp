@@ -12,9 +12,9 @@
 namespace Velmora::Content {
 namespace {
 
-constexpr std::array VoiceKeys = {"wave",    "pitch",   "notes",   "step",    "bend",     "vibrato",  "at",
-                                  "length",  "gain",    "volume",  "attack",  "release",  "tremolo",  "drive",
-                                  "lowpass", "highpass", "bandpass", "resonance"};
+constexpr std::array VoiceKeys = {"wave",    "pitch",  "notes",   "step",     "bend",     "vibrato",
+                                  "at",      "length", "gain",    "volume",   "attack",   "release",
+                                  "tremolo", "drive",  "lowpass", "highpass", "bandpass", "resonance"};
 
 constexpr float DefaultPitch = 440;
 constexpr float DefaultAttack = 0.003f;
@@ -157,8 +157,8 @@ void ApplyEnvelope(Wave& wave, const Tone& tone, const Note& note, const Value& 
     const bool fadesByPower = note.IsDrone && !TimbreOf(voice).IsPitched;
 
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        const float edge = std::min({static_cast<float>(i + 1) / (attack + 1),
-                                     static_cast<float>(wave.size() - i) / (release + 1), 1.0f});
+        const float edge = std::min(
+            {static_cast<float>(i + 1) / (attack + 1), static_cast<float>(wave.size() - i) / (release + 1), 1.0f});
         wave[i] *= fadesByPower ? std::sqrt(edge) : edge;
         wave[i] *= diesAway ? std::exp(-NaturalDecay * tone.Progress[i]) : volume.At(tone.Progress[i]);
     }
