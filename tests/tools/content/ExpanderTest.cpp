@@ -16,7 +16,7 @@ protected:
     Reuse()
     {
         Write("Shared/Palette.yaml", "red: '#ff0000'\nwine: $(shade(red, -0.5))");
-        Write("Shared/Card.yaml", R"(params: {title: !required , width: 600, half: $(width / 2), content: []}
+        Write("Shared/Card.yaml", R"(params: {title: !required, width: 600, half: $(width / 2), content: []}
 name: Card
 size: [$width, $half]
 tags: [a]
@@ -84,7 +84,7 @@ use: ../Shared/Card
 with: {title: Shop, width: 100, half: ~, content: [{name: A}, {name: B}]}
 name: Offer
 tags: !append [b]
-components: {Image: {Color: blue, Sprite: ~}, Button: !remove }
+components: {Image: {Color: blue, Sprite: ~}, Button: !remove}
 children: [{name: C}]
 override:
   Head/Title: {bold: true}

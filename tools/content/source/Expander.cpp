@@ -21,6 +21,11 @@ Value Without(Value map, std::initializer_list<std::string_view> keys)
     return map;
 }
 
+bool IsLoop(const Value& map)
+{
+    return map.Has("for") || map.Has("repeat");
+}
+
 void AppendAll(Value& list, const Value& items)
 {
     for (const Value& item : items.Items()) {
@@ -189,7 +194,7 @@ Value Expander::ExpandList(const Value& source, const Scope& scope)
 
 std::optional<Value> Expander::ExpandMap(const Value& source, const Scope& scope)
 {
-    if (source.Has("for") || source.Has("repeat")) {
+    if (IsLoop(source)) {
         return ExpandLoop(source, scope);
     }
     if (const Value* definitions = source.Find("let")) {
@@ -362,7 +367,9 @@ Expander::Scope Expander::EnterTemplate(const Value& definition, const Value& ar
     const Value header = definition.IsMap() ? definition : Value();
     Scope scope{.Parent = outer, .Templates = definition.IsMap() ? definition.Find("templates") : nullptr};
     BindParameters(header.Optional("params"), arguments, scope);
-    BindNames(header.Optional("let"), scope);
+    if (!IsLoop(header)) {
+        BindNames(header.Optional("let"), scope);
+    }
     return scope;
 }
 
@@ -372,7 +379,9 @@ Value Expander::Instantiate(const Value& definition, const Value& arguments, con
     if (!definition.IsMap()) {
         return ExpandOrNull(definition, scope);
     }
-    return ExpandOrNull(Without(definition, {"params", "let", "templates", "variants"}), scope);
+    // A loop works out its `let` anew in each turn.
+    const Value body = Without(definition, {"params", "templates", "variants"});
+    return ExpandOrNull(IsLoop(body) ? body : Without(body, {"let"}), scope);
 }
 
 }  // namespace Velmora::Content
