@@ -34,7 +34,7 @@ struct Reference {
     Location Where;
 };
 
-/// A kind reports a fault by throwing `ContentError`, which the accessors of `Value` do for it. Its operations run on
+/// A kind reports a fault by throwing `SourceError`, which the accessors of `Value` do for it. Its operations run on
 /// several threads at once.
 class Kind {
 public:

@@ -13,7 +13,12 @@ struct FieldCodec<EventName> : PlainCodec<FieldShape::Kind::EventName> {
 
 /// [time, value] or [time, value, ease]
 template <>
-struct FieldCodec<ClipKey> : PlainCodec<FieldShape::Kind::Any> {
+struct FieldCodec<ClipKey> {
+    static FieldShape Shape()
+    {
+        return {.Judge = [](const FieldValue& value) { ReadField<ClipKey>(value); }};
+    }
+
     static void Read(ClipKey& key, const FieldValue& value)
     {
         const std::vector<FieldValue> items = value.Items();

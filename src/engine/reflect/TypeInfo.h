@@ -53,6 +53,8 @@ struct FieldShape {
     FieldShape (*Element)() = nullptr;
     const TypeInfo& (*Record)() = nullptr;
     bool MayBeNull = false;
+    /// For `Any`: throws `ContentError` at a value that the type would not read. Must be safe on any thread.
+    void (*Judge)(const FieldValue& value) = nullptr;
 };
 
 /// From the nodes and components of an original to those of its copy.

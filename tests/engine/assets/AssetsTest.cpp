@@ -168,17 +168,5 @@ TEST_F(Loading, AnAdditiveSceneComesAndGoesBesideTheActiveOne)
     EXPECT_THAT(RootNames(), ElementsAre("Car"));
 }
 
-using BuiltContent = EngineTest;
-
-TEST_F(BuiltContent, EveryAssetLoads)
-{
-    const Catalogue& catalogue = AssetStore::Get().GetCatalogue();
-    ASSERT_THAT(catalogue.Entries(), testing::Not(IsEmpty()));
-    std::vector<std::shared_ptr<Asset>> held;  // So that what many refer to is read once.
-    for (const auto& [address, location] : catalogue.Entries()) {
-        EXPECT_TRUE(held.emplace_back(Assets::Load(address))) << address;
-    }
-}
-
 }  // namespace
 }  // namespace Velmora

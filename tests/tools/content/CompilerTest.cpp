@@ -120,6 +120,7 @@ TEST_F(ContentCompiler, RefusesWhatTheGameWouldNotTake)
         {"A.prefab.yaml", "rect: {anchor: middle}", "unknown anchor 'middle'"},
         {"A.scene.yaml", "tag: Lot", "unknown key 'tag'"},
         {"A.clip.yaml", "Events: [{Call: Juggle}]", "unknown clip event 'Juggle'"},
+        {"A.clip.yaml", "Tracks: [{Keys: [[0, 1, Wobbly]]}]", "expected a member of its enumeration"},
         {"A.asset.yaml", "type: Nothing", "unknown type 'Nothing'"},
         {"A.json", "{,}", "[json.exception.parse_error"},
     };

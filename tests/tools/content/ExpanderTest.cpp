@@ -46,7 +46,7 @@ children:
     {
         try {
             return "no fault in " + Expand(source, path).ToJson().dump();
-        } catch (const ContentError& error) {
+        } catch (const SourceError& error) {
             return error.what();
         }
     }

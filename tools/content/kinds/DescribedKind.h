@@ -10,7 +10,7 @@ public:
     explicit DescribedKind(std::string_view ending) : _ending(ending) {}
 
     std::string_view Ending() const final { return _ending; }
-    std::string Version() const final { return "1 " + SchemaDigest(); }
+    std::string Version() const final { return "2 " + SchemaDigest(); }
     Cost GetCost() const final { return Cost::Cheap; }
 
     std::vector<Reference> References(const Source& source) const final

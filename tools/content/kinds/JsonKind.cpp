@@ -22,7 +22,7 @@ public:
             std::ignore = nlohmann::json::parse(text);
         } catch (const nlohmann::json::parse_error& error) {
             const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(error.byte, text.size()));
-            throw ContentError({document.Where().File, 1 + static_cast<int>(std::count(text.begin(), end, '\n'))},
+            throw SourceError({document.Where().File, 1 + static_cast<int>(std::count(text.begin(), end, '\n'))},
                                error.what());
         }
         return {text.begin(), text.end()};

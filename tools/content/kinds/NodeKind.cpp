@@ -24,7 +24,7 @@ const ComponentType& TypeOf(const Value::Entry& component)
     for (const ComponentType& type : TypeRegistry::Components()) {
         known.push_back(type.Name);
     }
-    throw ContentError(component.Where, DescribeUnknown("component", name, known));
+    throw SourceError(component.Where, DescribeUnknown("component", name, known));
 }
 
 Json CompileRect(const Value& rect)

@@ -90,6 +90,22 @@ Json CheckInteger(const Value& value)
     return number;
 }
 
+Json CheckByItsType(const Value& value, const FieldShape& shape)
+{
+    struct NoAssets final : AssetResolver {
+        std::shared_ptr<Asset> Resolve(std::string_view) override { return nullptr; }
+    } assets;
+    const Json json = value.ToJson();
+    try {
+        if (shape.Judge) {
+            shape.Judge(FieldValue(json, assets));
+        }
+    } catch (const ContentError& error) {
+        value.Fail(error.what());
+    }
+    return json;
+}
+
 Json CheckColor(const Value& value)
 {
     const glm::ivec4 bytes(glm::round(value.AsColor() * 255.0f));
@@ -185,7 +201,7 @@ Json FieldChecker::Check(const Value& value, const FieldShape& shape)
     case Is::Any:
         break;
     }
-    return value.ToJson();
+    return CheckByItsType(value, shape);
 }
 
 Json FieldChecker::Refer(Reference::Target target, std::string name, std::string assetType, Location where)

@@ -35,20 +35,20 @@ void ReadFile(const SourceFile& file, std::map<std::string_view, Table>& tables)
     const std::string_view path = file.Path().substr(Folder.size());
     const std::string_view locale = path.substr(0, path.find('/'));
     if (!tables.contains(locale)) {
-        throw ContentError(file.Start(), DescribeUnknown("locale", locale, Localization::Locales));
+        throw SourceError(file.Start(), DescribeUnknown("locale", locale, Localization::Locales));
     }
     for (const Value::Entry& entry : file.Yaml().Entries()) {
         const Value text = Value::Text(entry.Value.As<std::string>(), entry.Where);
         if (const auto [first, isNew] = tables[locale].emplace(entry.Key, text); !isNew) {
-            throw ContentError(entry.Where, fmt::format("'{}' is given twice", entry.Key))
+            throw SourceError(entry.Where, fmt::format("'{}' is given twice", entry.Key))
                 .WithNote(first->second.Where(), "also here");
         }
     }
 }
 
-std::vector<ContentError> Compare(const std::map<std::string_view, Table>& tables)
+std::vector<SourceError> Compare(const std::map<std::string_view, Table>& tables)
 {
-    std::vector<ContentError> errors;
+    std::vector<SourceError> errors;
     Table everything = tables.at(Localization::DefaultLocale);
     for (const auto& [locale, table] : tables) {
         everything.insert(table.begin(), table.end());
@@ -59,7 +59,7 @@ std::vector<ContentError> Compare(const std::map<std::string_view, Table>& table
             if (const auto text = table.find(key); text == table.end()) {
                 lacking.push_back(locale);
             } else if (PlaceholdersOf(text->second) != PlaceholdersOf(original)) {
-                errors.push_back(ContentError(text->second.Where(), fmt::format("'{}' has other placeholders", key))
+                errors.push_back(SourceError(text->second.Where(), fmt::format("'{}' has other placeholders", key))
                                      .WithNote(original.Where(), "than here"));
             }
         }
@@ -94,8 +94,8 @@ std::optional<std::map<std::string, Bytes>> Compile(const SourceTree& tree, Faul
     for (const SourceFile* file : FilesIn(tree)) {
         isRead &= faults.Try(file->Start(), {}, [&] { ReadFile(*file, tables); });
     }
-    const std::vector<ContentError> differences = isRead ? Compare(tables) : std::vector<ContentError>();
-    for (const ContentError& difference : differences) {
+    const std::vector<SourceError> differences = isRead ? Compare(tables) : std::vector<SourceError>();
+    for (const SourceError& difference : differences) {
         faults.Add(difference);
     }
     if (!isRead || !differences.empty()) {

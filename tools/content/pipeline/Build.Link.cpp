@@ -14,7 +14,7 @@ void Build::IndexProducts()
     for (auto& [name, unit] : _state.Units) {
         for (Product& product : unit.Products) {
             if (const auto [first, isNew] = _products.emplace(product.Address, &product); !isNew) {
-                _faults.Add(ContentError(product.Where, fmt::format("{} is declared twice", product.Address))
+                _faults.Add(SourceError(product.Where, fmt::format("{} is declared twice", product.Address))
                                 .WithNote(first->second->Where, "also here"));
             }
         }
@@ -41,7 +41,7 @@ void Build::CheckReferences()
                     CheckAssetReference(reference);
                 } else if (!keys.contains(reference.Name)) {
                     const std::vector<std::string_view> known(keys.begin(), keys.end());
-                    throw ContentError(reference.Where, DescribeUnknown("string key", reference.Name, known));
+                    throw SourceError(reference.Where, DescribeUnknown("string key", reference.Name, known));
                 }
             });
         }
@@ -56,11 +56,11 @@ void Build::CheckAssetReference(const Reference& reference) const
         for (const auto& [address, product] : _products) {
             known.push_back(address);
         }
-        throw ContentError(reference.Where, DescribeUnknown("asset", reference.Name, known));
+        throw SourceError(reference.Where, DescribeUnknown("asset", reference.Name, known));
     }
     const auto spaced = [](std::string_view words) { return fmt::format(" {} ", words); };
     if (!reference.AssetType.empty() && spaced(reference.AssetType).find(spaced(target->Type)) == std::string::npos) {
-        throw ContentError(reference.Where, fmt::format("expected a {}, but {} is a {}", reference.AssetType,
+        throw SourceError(reference.Where, fmt::format("expected a {}, but {} is a {}", reference.AssetType,
                                                         reference.Name, target->Type));
     }
 }

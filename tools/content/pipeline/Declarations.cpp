@@ -56,7 +56,7 @@ const Kind* KindOf(const SourceFile& file)
     }
     const Kind* kind = Kind::Find(ending);
     if (!kind) {
-        throw ContentError(file.Start(), DescribeUnknown("kind of asset", ending, Kind::Endings()));
+        throw SourceError(file.Start(), DescribeUnknown("kind of asset", ending, Kind::Endings()));
     }
     return kind;
 }

@@ -12,16 +12,16 @@ bool Faults::Try(Location where, std::string_view note, const std::function<void
     try {
         work();
         return true;
-    } catch (const ContentError& error) {
+    } catch (const SourceError& error) {
         const bool namesFile = std::string_view(error.what()).find(fmt::format("/{}:", where.File)) != note.npos;
         Add(namesFile || note.empty() ? error : error.WithNote(where, note));
     } catch (const std::exception& error) {
-        Add(ContentError(where, error.what()));
+        Add(SourceError(where, error.what()));
     }
     return false;
 }
 
-void Faults::Add(const ContentError& error)
+void Faults::Add(const SourceError& error)
 {
     const std::string message = error.what();
     const std::scoped_lock lock(_mutex);

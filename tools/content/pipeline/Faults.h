@@ -1,7 +1,7 @@
 // Gathers the faults of a run, so that an author sees them all at once.
 #pragma once
 
-#include "content/source/ContentError.h"
+#include "content/source/SourceError.h"
 
 #include <functional>
 #include <map>
@@ -18,7 +18,7 @@ public:
     /// in another file gets `note` added, if there is one.
     bool Try(Location where, std::string_view note, const std::function<void()>& work);
 
-    void Add(const ContentError& error);
+    void Add(const SourceError& error);
 
     bool IsEmpty() const;
     /// In the order of their files. A fault that many assets share is told once.

@@ -45,7 +45,7 @@ public:
             _expander.BindParameters({}, _arguments, scope);
         }
         if (const std::string_view stray = ReadBlock(scope, true); !stray.empty()) {
-            throw ContentError(_at.Where, fmt::format("<?{}?> belongs to nothing", stray));
+            throw SourceError(_at.Where, fmt::format("<?{}?> belongs to nothing", stray));
         }
         return _output;
     }
@@ -91,7 +91,7 @@ private:
             const Location where = _at.Where;
             const std::size_t close = _at.Rest.find("?>", 2);
             if (close == std::string_view::npos) {
-                throw ContentError(where, "'<?' is not closed");
+                throw SourceError(where, "'<?' is not closed");
             }
             std::string_view text = Take(close + 2).substr(2, close - 2);
             const std::string_view name = TakeWord(text);
@@ -121,7 +121,7 @@ private:
             _output += InsideOf(_expander.UseTemplate(path, arguments, scope).As<std::string>());
         } else if (name != "xml") {
             static constexpr std::string_view Known[] = {"params", "let", "use", "if", "else", "for", "end"};
-            throw ContentError(where, DescribeUnknown("instruction", name, Known));
+            throw SourceError(where, DescribeUnknown("instruction", name, Known));
         }
     }
 
@@ -137,7 +137,7 @@ private:
     {
         const std::string_view name = TakeWord(text);
         if (TakeWord(text) != "in") {
-            throw ContentError(where, "a loop is written <?for name in count-or-list?>");
+            throw SourceError(where, "a loop is written <?for name in count-or-list?>");
         }
         Value domain = isLive ? Evaluate(text, where, _expander.LookupIn(scope)).At(where) : Value();
         domain = domain.IsNumber() ? MakeRange(0, domain.As<int>(), where) : domain;
@@ -155,7 +155,7 @@ private:
     static void ExpectEnd(std::string_view closer, Location opened)
     {
         if (closer != "end") {
-            throw ContentError(opened, "<?end?> is missing");
+            throw SourceError(opened, "<?end?> is missing");
         }
     }
 

@@ -100,7 +100,7 @@ Value Expander::Lookup(std::string_view name, Location where, const Scope& scope
             known.push_back(entry.Key);
         }
     }
-    throw ContentError(where, DescribeUnknown("name", name, known));
+    throw SourceError(where, DescribeUnknown("name", name, known));
 }
 
 NameLookup Expander::LookupIn(const Scope& scope)
@@ -112,7 +112,7 @@ const Value* Expander::FindConstants(std::string_view name, Location where)
 {
     if (const auto known = _constants.find(name); known != _constants.end()) {
         if (!known->second) {
-            throw ContentError(where, fmt::format("'{}' is defined by itself; name its earlier keys directly", name));
+            throw SourceError(where, fmt::format("'{}' is defined by itself; name its earlier keys directly", name));
         }
         return &*known->second;
     }
@@ -317,7 +317,7 @@ const SourceFile& Expander::FindTemplateFile(const std::string& path, Location w
         for (const auto& [knownPath, knownFile] : _tree.Files()) {
             known.push_back(knownFile.Path().substr(0, knownPath.rfind(".yaml")));
         }
-        throw ContentError(where, DescribeUnknown("template", path, known));
+        throw SourceError(where, DescribeUnknown("template", path, known));
     }
     _inputs.insert(file);
     return *file;
@@ -356,7 +356,7 @@ Value Expander::UseTemplate(const Value& name, const Value& arguments, const Sco
         Value result = instantiate();
         _depth = depth;
         return result;
-    } catch (const ContentError& error) {
+    } catch (const SourceError& error) {
         _depth = depth;
         throw depth < MostNotes ? error.WithNote(name.Where(), "used here") : error;
     }

@@ -65,7 +65,7 @@ private:
     [[noreturn]] void FailExpecting(std::string_view what) const
     {
         const std::string place = _rest.empty() ? "the end" : fmt::format("'{}'", _rest);
-        throw ContentError(_where, fmt::format("expected {} at {} in $({})", what, place, _text));
+        throw SourceError(_where, fmt::format("expected {} at {} in $({})", what, place, _text));
     }
 
     void SkipSpaces() { _rest.remove_prefix(std::min(_rest.find_first_not_of(" \t"), _rest.size())); }
@@ -278,7 +278,7 @@ Value TakeSubstitution(std::string_view& text, Location where, const NameLookup&
     if (text.starts_with('(')) {
         const std::size_t close = FindClosingParenthesis(text, 0);
         if (close == text.npos) {
-            throw ContentError(where, "'$(' is not closed on its line");
+            throw SourceError(where, "'$(' is not closed on its line");
         }
         const std::string_view expression = text.substr(1, close - 1);
         text.remove_prefix(close + 1);

@@ -30,7 +30,7 @@ Value Combine(const Value& left, const Value& right, Location where,
     }
     const std::size_t count = (left.IsList() ? left : right).Items().size();
     if (left.IsList() && right.IsList() && right.Items().size() != count) {
-        throw ContentError(where, "the lists differ in length");
+        throw SourceError(where, "the lists differ in length");
     }
     Value result = Value::List({}, where);
     for (std::size_t i = 0; i < count; ++i) {
@@ -274,11 +274,11 @@ Value CallFunction(std::string_view name, std::vector<Value> arguments, Location
         for (const auto& [knownName, function] : Functions()) {
             known.push_back(knownName);
         }
-        throw ContentError(where, DescribeUnknown("function", name, known));
+        throw SourceError(where, DescribeUnknown("function", name, known));
     }
     const Function& function = found->second;
     if (arguments.size() < function.Fewest || arguments.size() > function.Most) {
-        throw ContentError(where, fmt::format("{}() does not take {} arguments", name, arguments.size()));
+        throw SourceError(where, fmt::format("{}() does not take {} arguments", name, arguments.size()));
     }
     for (Value& argument : arguments) {
         argument = argument.At(where);
@@ -290,7 +290,7 @@ Value MakeRange(int first, int end, Location where)
 {
     constexpr std::int64_t LongestRange = 100'000;
     if (static_cast<std::int64_t>(end) - first > LongestRange) {
-        throw ContentError(where, fmt::format("cannot count further than {}", LongestRange));
+        throw SourceError(where, fmt::format("cannot count further than {}", LongestRange));
     }
     Value range = Value::List({}, where);
     for (int i = first; i < end; ++i) {

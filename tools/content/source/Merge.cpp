@@ -31,7 +31,7 @@ Value OverrideAt(Value node, std::string_view path, const Value::Entry& change)
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) {
         const std::vector<std::string_view> known(names.begin(), names.end());
-        throw ContentError(change.Where, DescribeUnknown("child", name, known));
+        throw SourceError(change.Where, DescribeUnknown("child", name, known));
     }
     const auto child = children.begin() + (found - names.begin());
     if (name.size() < path.size()) {
@@ -63,7 +63,7 @@ Value Merge(const Value& base, const Value& changes)
         } else if (old) {
             merged.Remove(change.Key);
         } else {
-            throw ContentError(change.Where, fmt::format("there is no '{}' to remove", change.Key));
+            throw SourceError(change.Where, fmt::format("there is no '{}' to remove", change.Key));
         }
     }
     return merged;

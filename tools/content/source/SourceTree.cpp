@@ -30,7 +30,7 @@ SourceTree::SourceTree(const std::filesystem::path& folder)
         const std::string path = entry.path().lexically_relative(folder);
         std::optional<std::string> text = Platform::Files::ReadText(entry.path());
         if (!text) {
-            throw ContentError(Location::In(path), "the file cannot be read");
+            throw SourceError(Location::In(path), "the file cannot be read");
         }
         _files.try_emplace(path, path, std::move(*text));
     }

@@ -127,7 +127,7 @@ Value Value::Tagged(Tag tag) const
 
 void Value::Fail(std::string_view message) const
 {
-    throw ContentError(_where, message);
+    throw SourceError(_where, message);
 }
 
 void Value::FailExpecting(std::string_view what) const
@@ -146,7 +146,7 @@ void Value::FailUnknown(std::string_view what, std::string_view name, std::span<
 
 void Value::Entry::FailUnknown(std::string_view what, std::span<const std::string_view> known) const
 {
-    throw ContentError(Where, DescribeUnknown(what, Key, known));
+    throw SourceError(Where, DescribeUnknown(what, Key, known));
 }
 
 template <>

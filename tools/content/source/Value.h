@@ -1,7 +1,7 @@
 // A piece of a YAML source that remembers where it was written.
 #pragma once
 
-#include "content/source/ContentError.h"
+#include "content/source/SourceError.h"
 #include "platform/base/EnumNames.h"
 
 #include <glm/glm.hpp>
@@ -17,7 +17,7 @@
 namespace Velmora::Content {
 
 /// Copies are cheap, since they share their lists and maps until one is changed. Every accessor that meets the wrong
-/// shape throws a `ContentError` with the value's file and line, so a kind reads its source without checks of its own:
+/// shape throws a `SourceError` with the value's file and line, so a kind reads its source without checks of its own:
 ///
 ///     part.AllowKeys({"size", "bevel"});
 ///     const glm::vec3 size = part["size"].As<glm::vec3>();

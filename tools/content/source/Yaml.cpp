@@ -21,12 +21,12 @@ public:
     Value Read(std::string_view text)
     {
         if (text.find(Shield) != text.npos) {
-            throw ContentError(_start, "the character U+E000 is reserved");
+            throw SourceError(_start, "the character U+E000 is reserved");
         }
         try {
             return Convert(YAML::Load(ShieldExpressions(text)), _start, 0);
         } catch (const YAML::Exception& error) {
-            throw ContentError(Locate(error.mark), error.msg);
+            throw SourceError(Locate(error.mark), error.msg);
         }
     }
 
@@ -72,7 +72,7 @@ private:
         static constexpr Value::Tag Tags[] = {Required, Remove, Replace, Append};
         const auto found = std::find(std::begin(Names), std::end(Names), tag);
         if (found == std::end(Names)) {
-            throw ContentError(where, DescribeUnknown("tag", tag, Names));
+            throw SourceError(where, DescribeUnknown("tag", tag, Names));
         }
         return Tags[found - std::begin(Names)];
     }
@@ -99,11 +99,11 @@ private:
         for (const auto& entry : node) {
             const Location keyPlace = Locate(entry.first.Mark());
             if (!entry.first.IsScalar()) {
-                throw ContentError(keyPlace, "a key must be a text");
+                throw SourceError(keyPlace, "a key must be a text");
             }
             const std::string key = Unshield(entry.first.Scalar());
             if (map.Has(key)) {
-                throw ContentError(keyPlace, fmt::format("'{}' is given twice", key));
+                throw SourceError(keyPlace, fmt::format("'{}' is given twice", key));
             }
             map.Set(key, Convert(entry.second, keyPlace, depth + 1), keyPlace);
         }
@@ -115,7 +115,7 @@ private:
     {
         const Location where = node.IsNull() ? owner : Locate(node.Mark());
         if (depth > DeepestNesting) {
-            throw ContentError(where, "nested too deeply");
+            throw SourceError(where, "nested too deeply");
         }
         Value value = Value::Null(where);
         if (node.IsScalar()) {

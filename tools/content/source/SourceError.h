@@ -16,12 +16,12 @@ struct Location {
 };
 
 /// Fails the source being compiled. Reads "content/File.yaml:12: message".
-class ContentError : public std::runtime_error {
+class SourceError : public std::runtime_error {
 public:
-    ContentError(Location where, std::string_view message);
+    SourceError(Location where, std::string_view message);
 
     /// The same fault with one more line, which tells how the compiler came to it.
-    ContentError WithNote(Location where, std::string_view note) const;
+    SourceError WithNote(Location where, std::string_view note) const;
 
 private:
     using std::runtime_error::runtime_error;

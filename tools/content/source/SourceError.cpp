@@ -1,4 +1,4 @@
-#include "content/source/ContentError.h"
+#include "content/source/SourceError.h"
 
 #include <fmt/format.h>
 
@@ -15,14 +15,14 @@ Location Location::In(std::string_view path, int line)
     return {*paths.emplace(path).first, line};
 }
 
-ContentError::ContentError(Location where, std::string_view message)
+SourceError::SourceError(Location where, std::string_view message)
     : std::runtime_error(fmt::format("content/{}:{}: {}", where.File, where.Line, message))
 {
 }
 
-ContentError ContentError::WithNote(Location where, std::string_view note) const
+SourceError SourceError::WithNote(Location where, std::string_view note) const
 {
-    return ContentError(fmt::format("{}\n    content/{}:{}: {}", what(), where.File, where.Line, note));
+    return SourceError(fmt::format("{}\n    content/{}:{}: {}", what(), where.File, where.Line, note));
 }
 
 }  // namespace Velmora::Content
