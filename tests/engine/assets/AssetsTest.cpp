@@ -137,7 +137,8 @@ TEST_F(Loading, ASingleSceneReplacesTheOthersOnceItIsAllowedTo)
     Node::Create("Old");
     Node::Create("Managers").KeepAcrossScenes();
     std::vector<std::string> loaded;
-    const Connection listening = Scenes::Get().Loaded.Connect([&](Scene& scene, SceneMode) { loaded.push_back(scene.Name()); });
+    const Connection listening =
+        Scenes::Get().Loaded.Connect([&](Scene& scene, SceneMode) { loaded.push_back(scene.Name()); });
 
     const SceneHandle load = Scenes::Load("Lot", SceneMode::Single, Activation::Held);
     RunFrames(3);

@@ -39,7 +39,8 @@ protected:
 TEST_F(BundleDownloads, ServesAVersionFromTheCacheUntilItIsCleared)
 {
     EXPECT_EQ(Download("../one").Result().DownloadedBytes, Package.size());
-    EXPECT_EQ(Download("../one", Platform::Digest::Crc32(Package)).Result().Bundle->ReadBytes("index"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Download("../one", Platform::Digest::Crc32(Package)).Result().Bundle->ReadBytes("index"),
+              (Bytes{1, 2, 3}));
     EXPECT_EQ(Outside().Http.Requests().size(), 1u);
 
     EXPECT_FALSE(IsCached("two"));

@@ -76,7 +76,10 @@ protected:
         return report.Compiled;
     }
 
-    std::filesystem::path Bundle(std::string_view name) const { return AssetStore::BundleFile(Options.OutputFolder, name); }
+    std::filesystem::path Bundle(std::string_view name) const
+    {
+        return AssetStore::BundleFile(Options.OutputFolder, name);
+    }
 };
 
 TEST_F(ContentCompiler, CompilesATemplateThatLoadsAsItWasWritten)
@@ -112,7 +115,8 @@ TEST_F(ContentCompiler, RefusesWhatTheGameWouldNotTake)
         {"A.prefab.yaml", "components: {Signpost: {Count: 1.5}}", "expected a whole number"},
         {"A.prefab.yaml", "components: {Signpost: {Tint: red}}", "expected a colour"},
         {"A.prefab.yaml", "components: {Signpost: {Notes: B.json}}", "unknown asset 'B.json'"},
-        {"A.prefab.yaml", "components: {Signpost: {Notes: A.prefab}}", "expected a TextAsset, but A.prefab is a Template"},
+        {"A.prefab.yaml", "components: {Signpost: {Notes: A.prefab}}",
+         "expected a TextAsset, but A.prefab is a Template"},
         {"A.prefab.yaml", "components: {Signpost: {Next: Arm}}", "unknown node 'Arm'"},
         {"A.prefab.yaml", "components: {Signpost: {Next: ..}}", "the path leads out of the template"},
         {"A.prefab.yaml", "children: [{name: B, components: {Signpost: {Next: ..}}}]", "the node '..' has no Signpost"},
@@ -210,8 +214,10 @@ TEST(RectShorthand, PlacesByAnchorAndMargin)
     const std::pair<std::string_view, RectTransform::Placement> cases[] = {
         {"{size: [4, 2], y: 7}", {Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), {0, 7}, {4, 2}}},
         {"{anchor: top-right, margin: [3, 5], size: 8}", {Vec2(1), Vec2(1), Vec2(1), {-3, -5}, Vec2(8)}},
-        {"{anchor: stretch, margin: [10, 20, 30, 60], size: 99}", {Vec2(0), Vec2(1), Vec2(0.5f), {-10, 20}, {-40, -80}}},
-        {"{anchor: stretch-bottom, margin: {left: 8, bottom: 2}, height: 50}", {Vec2(0), {1, 0}, {0.5f, 0}, {4, 2}, {-8, 50}}},
+        {"{anchor: stretch, margin: [10, 20, 30, 60], size: 99}",
+         {Vec2(0), Vec2(1), Vec2(0.5f), {-10, 20}, {-40, -80}}},
+        {"{anchor: stretch-bottom, margin: {left: 8, bottom: 2}, height: 50}",
+         {Vec2(0), {1, 0}, {0.5f, 0}, {4, 2}, {-8, 50}}},
         {"{anchorMin: 0, anchorMax: 1, size: -6}", {Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(-6)}},
     };
     for (const auto& [text, placement] : cases) {

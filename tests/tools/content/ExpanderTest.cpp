@@ -97,7 +97,8 @@ tags: [a, b]
 components: {Image: {Color: blue, Sprite: Card}}
 children: [{name: Head, children: [{name: Title, text: Shop, bold: true}]}, {name: A}, {name: B}, {name: C}]
 )");
-    EXPECT_THAT(Expand("{use: Shared/Card, with: {title: x}, children: !replace []}")["children"].Items(), testing::IsEmpty());
+    EXPECT_THAT(Expand("{use: Shared/Card, with: {title: x}, children: !replace []}")["children"].Items(),
+                testing::IsEmpty());
 }
 
 TEST_F(Reuse, RunsLoopsAndConditions)
@@ -142,7 +143,8 @@ TEST_F(Reuse, ReportsFaultsWithFileAndLine)
         {"\nuse: Shared/Cart", "Main.yaml:2: unknown template 'Shared/Cart'; did you mean 'Shared/Card'?"},
         {"\nuse: Shared/Card", "Main.yaml:2: the parameter 'title' must be given"},
         {"use: Shared/Card\nwith: {title: a, wide: 1}", "Main.yaml:2: unknown parameter 'wide'"},
-        {"use: Shared/Card\nwith: {title: a, width: a}", "Card.yaml:1: expected a number, found 'a'\n    content/Area/Main.yaml:1"},
+        {"use: Shared/Card\nwith: {title: a, width: a}",
+         "Card.yaml:1: expected a number, found 'a'\n    content/Area/Main.yaml:1"},
         {"use: Shared/Card\nwith: {title: a}\noverride: {Head/Name: {}}", "Main.yaml:3: unknown child 'Name'"},
         {"use: Area/Main", "Main.yaml:1: templates use one another without end"},
         {"&self [*self]", "Main.yaml:1: nested too deeply"},

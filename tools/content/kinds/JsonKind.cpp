@@ -23,7 +23,7 @@ public:
         } catch (const nlohmann::json::parse_error& error) {
             const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(error.byte, text.size()));
             throw SourceError({document.Where().File, 1 + static_cast<int>(std::count(text.begin(), end, '\n'))},
-                               error.what());
+                              error.what());
         }
         return {text.begin(), text.end()};
     }

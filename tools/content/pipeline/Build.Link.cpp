@@ -61,7 +61,7 @@ void Build::CheckAssetReference(const Reference& reference) const
     const auto spaced = [](std::string_view words) { return fmt::format(" {} ", words); };
     if (!reference.AssetType.empty() && spaced(reference.AssetType).find(spaced(target->Type)) == std::string::npos) {
         throw SourceError(reference.Where, fmt::format("expected a {}, but {} is a {}", reference.AssetType,
-                                                        reference.Name, target->Type));
+                                                       reference.Name, target->Type));
     }
 }
 
