@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
+#include "engine/render/Renderer.h"
+#include "platform/storage/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/image/Bitmap.h"
@@ -16,6 +18,15 @@ namespace {
 
 /// How often a minimised game looks for a later start.
 constexpr std::chrono::milliseconds DozeTime{250};
+
+void Show(Platform::Window& window)
+{
+    const Platform::Letterbox viewport = window.Viewport();
+    Renderer::Get().Resize(viewport.Size);
+    Engine::Get().Draw();
+    Renderer::Get().Present(viewport.Origin);
+    window.Present();
+}
 
 void RunFrames(Application& application, Platform::Window& window)
 {
@@ -34,8 +45,7 @@ void RunFrames(Application& application, Platform::Window& window)
 
         application.Update();
         if (!Lifecycle::IsPaused()) {
-            Engine::Get().Draw();
-            window.Present();
+            Show(window);
         }
         pacer.WaitForNextFrame();
     }
@@ -47,6 +57,7 @@ void Play(const LaunchOptions& options)
     if (auto icon = Platform::Bitmap::Load(Platform::Folders::Get().Content().parent_path() / "velmora.png")) {
         window.SetIcon(std::move(*icon));
     }
+    Renderer renderer(window.Viewport().Size, Platform::Settings::Get().Msaa);
     const auto loudspeaker = Platform::AudioDevice::Open();
     Platform::SystemClock clock(options.Seed);
     Platform::DesktopUrlOpener urlOpener;

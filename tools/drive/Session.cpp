@@ -1,6 +1,8 @@
 #include "drive/Session.h"
 
 #include "app/FramePacer.h"
+#include "engine/Engine.h"
+#include "platform/storage/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/net/Http.h"
@@ -22,20 +24,24 @@ Session::Session(const LaunchOptions& options, double unixStart)
     Platform::Workers::Get().WaitUntilIdle();
 }
 
-void Session::RunFrame()
+Session::Duration Session::RunFrame()
 {
     if (Lifecycle::IsQuitRequested()) {
-        return;
+        return {};
     }
     FramePacer pacer;
+    const auto start = std::chrono::steady_clock::now();
     _clock.Advance(1.0 / FramePacer::FramesPerSecond);
     _application.CollectLaterStarts();
     _application.Update();
+    const Duration taken = std::chrono::steady_clock::now() - start;
+
     Platform::Workers::Get().WaitUntilIdle();
     // A server lives in real time, and the game's time-outs must not run away from it.
     if (Platform::Http::Get().IsBusy()) {
         pacer.WaitForNextFrame();
     }
+    return taken;
 }
 
 int Session::FramesIn(double seconds)
@@ -84,11 +90,17 @@ Vec2 Session::Flip(Vec2 point)
     return {point.x, Screen::Size().y - point.y};
 }
 
-void Session::PrepareToDraw()
+const Renderer& Session::Draw()
 {
     if (!_context) {
         _context.emplace();
     }
+    if (!_renderer) {
+        _renderer.emplace(Screen::Size(), Platform::Settings::Get().Msaa);
+    }
+    Engine::Get().Draw();
+    _renderer->Finish();
+    return *_renderer;
 }
 
 }  // namespace Velmora::Drive

@@ -5,6 +5,7 @@
 #include "drive/devices/RecordingUrlOpener.h"
 #include "drive/devices/ScriptedPicturePicker.h"
 #include "engine/base/Math.h"
+#include "engine/render/Renderer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/window/Events.h"
@@ -18,8 +19,10 @@ class Session {
 public:
     Session(const LaunchOptions& options, double unixStart);
 
-    /// Does nothing once the game has quit.
-    void RunFrame();
+    using Duration = std::chrono::steady_clock::duration;
+
+    /// Gives the real time that the game took, without the driver's waits. Does nothing once the game has quit.
+    Duration RunFrame();
     void RunFor(double seconds);
     /// False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -36,8 +39,8 @@ public:
     /// Turns a point of the engine's into one of the user's, and back.
     static Vec2 Flip(Vec2 point);
 
-    /// Makes the GL context, the first time that something is to be drawn.
-    void PrepareToDraw();
+    /// Draws the screen as it is now, and waits until it is drawn. The first call makes the GL context.
+    const Renderer& Draw();
 
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors() { return _errors.Take(); }
@@ -51,6 +54,7 @@ private:
     RecordingUrlOpener _urls;
     ScriptedPicturePicker _picker;
     std::optional<Platform::GlContext> _context;
+    std::optional<Renderer> _renderer;
     Application _application;
 };
 
