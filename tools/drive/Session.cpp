@@ -2,10 +2,10 @@
 
 #include "app/FramePacer.h"
 #include "engine/Engine.h"
-#include "platform/storage/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Settings.h"
 #include "platform/tasks/Workers.h"
 
 namespace Velmora::Drive {
