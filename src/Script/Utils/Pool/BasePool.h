@@ -55,6 +55,7 @@ public:
             }
             ReleaseItemWhenGetOverFlow(TakeFirst(_lent));
         }
+        std::erase(_idle, T{});  // An idle item may have gone with its scene.
         T item = _idle.empty() ? ItemCreator() : TakeFirst(_idle);
         if (item && _maxSizeOutOfPool) {
             _lent.push_back(item);
