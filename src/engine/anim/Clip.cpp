@@ -1,15 +1,11 @@
 #include "engine/anim/Clip.h"
 
+#include "engine/anim/EventNameCodec.h"
 #include "engine/reflect/Describe.h"
 
 #include <algorithm>
 
 namespace Velmora {
-
-template <>
-struct FieldCodec<EventName> : PlainCodec<FieldShape::Kind::EventName> {
-    static void Read(EventName& field, const FieldValue& value) { field.Name = value.AsText(); }
-};
 
 /// [time, value] or [time, value, ease]
 template <>

@@ -1,5 +1,7 @@
 #include "Script/Utils/Global/IoUtils.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
 #include "platform/base/Digest.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -73,6 +75,12 @@ std::optional<std::string> ReadTextFile(const Path& path)
 {
     const Path file = PersistentDataPathCombine(path);
     return Files::Exists(file) ? std::optional(Decode(ValueOrThrow(Files::ReadText(file), file))) : std::nullopt;
+}
+
+std::string ReadJsonResource(std::string_view path)
+{
+    const auto resource = Assets::Load<TextAsset>(path);
+    return resource ? resource->Text() : throw ContentError(fmt::format("there is no text resource {}", path));
 }
 
 void WriteJsonFile(const Path& path, const Json& data)

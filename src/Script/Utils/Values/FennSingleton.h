@@ -8,8 +8,9 @@ template <class T, class Owner = void>
 struct FennSingleton {
     static T& Instance()
     {
-        static T instance;
-        return instance;
+        // Never destroyed: at exit, the systems that its contents belong to are gone.
+        static T* const instance = new T;
+        return *instance;
     }
 };
 

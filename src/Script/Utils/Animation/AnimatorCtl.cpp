@@ -1,0 +1,67 @@
+#include "Script/Utils/Animation/AnimatorCtl.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace Velmora::Script::Utils {
+
+namespace {
+
+constexpr const char* StartEvent = "__OnAnimationStart";
+constexpr const char* EndEvent = "__OnAnimationEnd";
+
+}  // namespace
+
+VELMORA_COMPONENT(AnimatorCtl);
+
+void AnimatorCtl::Describe(TypeBuilder<AnimatorCtl>& type)
+{
+    type.Field("AnimatorIns", &AnimatorCtl::AnimatorIns)
+        .Field("IsAddDefaultEvents", &AnimatorCtl::IsAddDefaultEvents)
+        .Field("IsOnlyAddToDefaultAnm", &AnimatorCtl::IsOnlyAddToDefaultAnm)
+        .Event(StartEvent, &AnimatorCtl::OnAnimationStart)
+        .Event(EndEvent, &AnimatorCtl::OnAnimationEnd);
+}
+
+void AnimatorCtl::OnCreate()
+{
+    if (!AnimatorIns) {
+        AnimatorIns = GetNode().GetInChildren<ClipPlayer>();
+    }
+    if (!AnimatorIns || !IsAddDefaultEvents) {
+        return;
+    }
+    for (const auto& [name, clip] : AnimatorIns->Clips()) {
+        if (clip && (!IsOnlyAddToDefaultAnm || name == AnimatorIns->DefaultName())) {
+            clip->AddEvent({.Time = 0, .Call = {StartEvent}, .Text = clip->Name()});
+            clip->AddEvent({.Time = clip->Length(), .Call = {EndEvent}, .Text = clip->Name()});
+        }
+    }
+}
+
+void AnimatorCtl::StopPlay()
+{
+    if (AnimatorIns) {
+        AnimatorIns->SetEnabled(false);
+    }
+}
+
+void AnimatorCtl::RewindCurrent()
+{
+    Rewind(AnimatorIns ? AnimatorIns->CurrentName() : "");
+}
+
+void AnimatorCtl::RewindDefault()
+{
+    Rewind("");
+}
+
+/// The name is a copy, because enabling the player may start its default clip.
+void AnimatorCtl::Rewind(std::string clipName)
+{
+    if (AnimatorIns) {
+        AnimatorIns->SetEnabled(true);
+        AnimatorIns->Restart(clipName.empty() ? AnimatorIns->DefaultName() : clipName);
+    }
+}
+
+}  // namespace Velmora::Script::Utils

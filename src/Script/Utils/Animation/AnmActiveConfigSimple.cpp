@@ -1,0 +1,50 @@
+#include "Script/Utils/Animation/AnmActiveConfigSimple.h"
+
+#include "Script/Utils/Extention/ExtentionHelper.Objects.h"
+#include "engine/reflect/Describe.h"
+
+namespace Velmora::Script::Utils {
+
+VELMORA_COMPONENT(AnmActiveConfigSimple);
+
+void AnmActiveConfigSimple::Describe(TypeBuilder<AnmActiveConfigSimple>& type)
+{
+    type.Field("Animator", &AnmActiveConfigSimple::_animator)
+        .Field("GosToConfig", &AnmActiveConfigSimple::_nodes)
+        .Field("RandomEnableTime", &AnmActiveConfigSimple::_randomEnableTime);
+}
+
+void AnmActiveConfigSimple::OnCreate()
+{
+    if (!_animator) {
+        _animator = GetNode().GetInChildren<ClipPlayer>();
+    }
+    SetReleased(false);
+}
+
+void AnmActiveConfigSimple::OnStart()
+{
+    if (const std::optional<float> delay = _randomEnableTime.GetRandomFloat()) {
+        StartRoutine(ActiveAfter(*delay));
+    } else {
+        Active();
+    }
+}
+
+Routine AnmActiveConfigSimple::ActiveAfter(float delay)
+{
+    co_await Seconds(delay);
+    Active();
+}
+
+void AnmActiveConfigSimple::SetReleased(bool isReleased)
+{
+    if (_animator) {
+        _animator->SetEnabled(isReleased);
+    }
+    for (const Ref<Node>& node : _nodes) {
+        ExtentionHelper::TrySetActive(node, isReleased);
+    }
+}
+
+}  // namespace Velmora::Script::Utils
