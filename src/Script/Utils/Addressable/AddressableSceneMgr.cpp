@@ -70,15 +70,16 @@ void AddressableSceneMgr::CacheAfterCreation(DicWrapperListAsyncOperationHandle&
     };
 }
 
-SceneHandle AddressableSceneMgr::AsyncLoad_Scene(const std::string& path, SceneMode mode, Activation activation, bool isAllowSameSceneLoad,
-                                                 Completed completed)
+SceneHandle AddressableSceneMgr::AsyncLoad_Scene(const std::string& path, SceneMode mode, Activation activation,
+                                                 bool isAllowSameSceneLoad, Completed completed)
 {
-    return mode == SceneMode::Single ? AsyncLoad_SceneSingle(path, activation, std::move(completed), isAllowSameSceneLoad)
-                                     : AsyncLoad_SceneAdditive(path, activation, std::move(completed), isAllowSameSceneLoad);
+    return mode == SceneMode::Single
+               ? AsyncLoad_SceneSingle(path, activation, std::move(completed), isAllowSameSceneLoad)
+               : AsyncLoad_SceneAdditive(path, activation, std::move(completed), isAllowSameSceneLoad);
 }
 
-SceneHandle AddressableSceneMgr::AsyncLoad_SceneSingle(const std::string& path, Activation activation, Completed completed,
-                                                       bool isAllowSameSceneReload)
+SceneHandle AddressableSceneMgr::AsyncLoad_SceneSingle(const std::string& path, Activation activation,
+                                                       Completed completed, bool isAllowSameSceneReload)
 {
     if (path.empty()) {
         return {};
@@ -97,8 +98,8 @@ SceneHandle AddressableSceneMgr::AsyncLoad_SceneSingle(const std::string& path, 
     return _curSceneHandle;
 }
 
-SceneHandle AddressableSceneMgr::AsyncLoad_SceneAdditive(const std::string& path, Activation activation, Completed completed,
-                                                         bool isAllowSameSceneMultipleLoad)
+SceneHandle AddressableSceneMgr::AsyncLoad_SceneAdditive(const std::string& path, Activation activation,
+                                                         Completed completed, bool isAllowSameSceneMultipleLoad)
 {
     if (path.empty() || (!isAllowSameSceneMultipleLoad && _additive.Contains(path))) {
         return {};
@@ -110,7 +111,8 @@ SceneHandle AddressableSceneMgr::AsyncLoad_SceneAdditive(const std::string& path
     return load;
 }
 
-SceneHandle AddressableSceneMgr::AsyncLoad_SceneAdditiveSole(const std::string& path, Activation activation, Completed completed)
+SceneHandle AddressableSceneMgr::AsyncLoad_SceneAdditiveSole(const std::string& path, Activation activation,
+                                                             Completed completed)
 {
     ReleaseAllAdditiveScenes();
     return AsyncLoad_SceneAdditive(path, activation, std::move(completed));

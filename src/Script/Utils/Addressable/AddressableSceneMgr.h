@@ -36,12 +36,13 @@ public:
     SceneHandle AsyncLoad_Scene(const std::string& path, SceneMode mode, Activation activation = Activation::Allowed,
                                 bool isAllowSameSceneLoad = false, Completed completed = {});
     /// Unless it may reload, asking for the current scene gives its handle and does not call back.
-    SceneHandle AsyncLoad_SceneSingle(const std::string& path, Activation activation = Activation::Allowed, Completed completed = {},
-                                      bool isAllowSameSceneReload = false);
-    SceneHandle AsyncLoad_SceneAdditive(const std::string& path, Activation activation = Activation::Allowed, Completed completed = {},
-                                        bool isAllowSameSceneMultipleLoad = false);
+    SceneHandle AsyncLoad_SceneSingle(const std::string& path, Activation activation = Activation::Allowed,
+                                      Completed completed = {}, bool isAllowSameSceneReload = false);
+    SceneHandle AsyncLoad_SceneAdditive(const std::string& path, Activation activation = Activation::Allowed,
+                                        Completed completed = {}, bool isAllowSameSceneMultipleLoad = false);
     /// Unloads the other additive scenes first.
-    SceneHandle AsyncLoad_SceneAdditiveSole(const std::string& path, Activation activation = Activation::Allowed, Completed completed = {});
+    SceneHandle AsyncLoad_SceneAdditiveSole(const std::string& path, Activation activation = Activation::Allowed,
+                                            Completed completed = {});
 
     void ReleaseAllAdditiveScenes();
     bool ReleaseAdditiveScenes(const std::string& path);

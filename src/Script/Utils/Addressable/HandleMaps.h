@@ -47,7 +47,10 @@ public:
     using ExternalSettableCache::ExternalSettableCache;
 
     int Count() { return CacheIns().Count(); }
-    bool AddCache(const std::string& runtimeKey, const Handle& handle) { return CacheIns().AddHandle(runtimeKey, handle); }
+    bool AddCache(const std::string& runtimeKey, const Handle& handle)
+    {
+        return CacheIns().AddHandle(runtimeKey, handle);
+    }
     Handle GetCache(const std::string& runtimeKey) { return CacheIns().GetHandle(runtimeKey); }
     Handle GetLoadedCache(const std::string& runtimeKey) { return CacheIns().GetLoadedHandle(runtimeKey); }
     bool ReleaseCache(const std::string& runtimeKey) { return CacheIns().ReleaseHandle(runtimeKey); }

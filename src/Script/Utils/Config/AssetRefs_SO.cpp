@@ -61,7 +61,9 @@ std::shared_ptr<Sprite> AssetRefs_Sprite_SO::GetRandomItemSpRes()
 
 void ListSOsList_SO::Describe(TypeBuilder<ListSOsList_SO>& type)
 {
-    type.Base<BaseList_SO>().Field("Items", &ListSOsList_SO::Items).Field("AssetRefsList", &ListSOsList_SO::AssetRefsList);
+    type.Base<BaseList_SO>()
+        .Field("Items", &ListSOsList_SO::Items)
+        .Field("AssetRefsList", &ListSOsList_SO::AssetRefsList);
 }
 
 void ListSOsList_SO::Items_SetExternalCache(CachedAddressableMgr& cache, bool isAllowLoad, bool isNeedRelease)

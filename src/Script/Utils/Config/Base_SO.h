@@ -16,7 +16,10 @@ public:
     static void Describe(TypeBuilder<Base_SO>& type);
 
     /// With `suffix`, the old text comes last.
-    void AddDebugInfo(const std::string& info, bool suffix) { DebugInfo = suffix ? info + " | " + DebugInfo : DebugInfo + " | " + info; }
+    void AddDebugInfo(const std::string& info, bool suffix)
+    {
+        DebugInfo = suffix ? info + " | " + DebugInfo : DebugInfo + " | " + info;
+    }
     std::string TryGetDebugInfoWithPath() const { return "[Info = " + DebugInfo + "; Path ]"; }
 
     bool IsDebugging = false;

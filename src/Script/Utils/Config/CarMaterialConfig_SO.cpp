@@ -21,7 +21,8 @@ Entry* FindLast(std::vector<Entry>& entries, const auto& key, auto column)
 
 void MaterialConfig::Describe(TypeBuilder<MaterialConfig>& type)
 {
-    type.Field("MeshName", &MaterialConfig::MeshName).Field("AscRandomSharedMats", &MaterialConfig::AscRandomSharedMats);
+    type.Field("MeshName", &MaterialConfig::MeshName)
+        .Field("AscRandomSharedMats", &MaterialConfig::AscRandomSharedMats);
 }
 
 std::shared_ptr<Material> MaterialConfig::GetAscRandomMaterial()

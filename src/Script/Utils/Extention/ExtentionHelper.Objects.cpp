@@ -122,7 +122,8 @@ std::string GetHierarchyPathFull(Ref<Node> node, const Node* top, bool isContain
         return {};
     }
     std::vector<std::string_view> names;
-    for (const Node* step = isContainSelfName ? node.Get() : node->Parent(); step; step = step == top ? nullptr : step->Parent()) {
+    for (const Node* step = isContainSelfName ? node.Get() : node->Parent(); step;
+         step = step == top ? nullptr : step->Parent()) {
         names.push_back(step->Name());
     }
     if (!isContainRootName && !names.empty()) {

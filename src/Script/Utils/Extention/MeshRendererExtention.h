@@ -18,7 +18,8 @@ inline void ClearSharedContent(MeshRenderer& renderer)
     SetSharedContent(renderer, nullptr, nullptr);
 }
 
-inline void SyncSharedContent(MeshRenderer& to, Ref<MeshRenderer> from, bool isSyncMesh = true, bool isSyncMaterial = true)
+inline void SyncSharedContent(MeshRenderer& to, Ref<MeshRenderer> from, bool isSyncMesh = true,
+                              bool isSyncMaterial = true)
 {
     if (from && isSyncMesh) {
         to.SetSharedMesh(from->SharedMesh());

@@ -11,7 +11,8 @@ bool WalkChildren(Node& parent, int depth, const Visitor& visit, const Walk& wal
 bool WalkFrom(const Visit& place, const Visitor& visit, const Walk& walk)
 {
     const TraverseConfig answer = visit(place);
-    return !answer.IsStopTraverse && (answer.IsSkipDeeperOfThisTf || WalkChildren(place.Visited, place.Depth + 1, visit, walk));
+    return !answer.IsStopTraverse &&
+           (answer.IsSkipDeeperOfThisTf || WalkChildren(place.Visited, place.Depth + 1, visit, walk));
 }
 
 bool WalkChildren(Node& parent, int depth, const Visitor& visit, const Walk& walk)
@@ -20,7 +21,8 @@ bool WalkChildren(Node& parent, int depth, const Visitor& visit, const Walk& wal
         return true;
     }
     const int step = walk.IsReverseTraverse ? -1 : 1;
-    for (int index = walk.IsReverseTraverse ? parent.ChildCount() - 1 : 0; Node* child = SafeGetChild(parent, index); index += step) {
+    for (int index = walk.IsReverseTraverse ? parent.ChildCount() - 1 : 0; Node* child = SafeGetChild(parent, index);
+         index += step) {
         if (walk.StackIndex) {
             walk.StackIndex->push_back(index);
         }

@@ -48,7 +48,8 @@ struct Walk {
 };
 
 /// Depth first, a node before its children.
-bool TraverseTransformsFullFuncConfig(Node& start, const std::function<TraverseConfig(const Visit&)>& visit, const Walk& walk = {});
+bool TraverseTransformsFullFuncConfig(Node& start, const std::function<TraverseConfig(const Visit&)>& visit,
+                                      const Walk& walk = {});
 bool TraverseTransformsFullFunc(Node& start, const std::function<bool(const Visit&)>& visit, const Walk& walk = {});
 bool TraverseTransforms(Node& start, const std::function<bool(Node&)>& visit, const Walk& walk = {});
 bool TraverseParents(Node& start, const std::function<bool(Node&)>& visit, bool isContainSelf);
@@ -88,7 +89,9 @@ bool TraverseComponentsFullFunc(Node& start, auto visit, const Walk& walk = {})
 template <class T>
 auto EachComponent(auto visit)
 {
-    return [visit](Node& node) { return std::ranges::all_of(GetComponents<T>(node), [&](T* each) { return visit(*each); }); };
+    return [visit](Node& node) {
+        return std::ranges::all_of(GetComponents<T>(node), [&](T* each) { return visit(*each); });
+    };
 }
 
 template <class T>

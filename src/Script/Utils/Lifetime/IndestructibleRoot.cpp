@@ -81,7 +81,8 @@ ParkingState IsManagedIndestructibleRoot(Node& node, bool isLogError)
         return ParkingState::Free;
     }
     if (isLogError) {
-        Log::Error("{}(rootName={}) already have managed indestructible root with same name but different object", node.Name(), root.Name());
+        Log::Error("{}(rootName={}) already have managed indestructible root with same name but different object",
+                   node.Name(), root.Name());
     }
     return ParkingState::NameTaken;
 }

@@ -23,7 +23,8 @@ void ManagedCanBeDontDestroy::OnCreate()
 
 bool ManagedCanBeDontDestroy::StartAwake()
 {
-    const ExtentionHelper::ParkingOptions options{.IsLogError = IsLogSetRootIndestructibleError, .IsReplaceWhenDuplicate = IsReplaceWhenDuplicate};
+    const ExtentionHelper::ParkingOptions options{.IsLogError = IsLogSetRootIndestructibleError,
+                                                  .IsReplaceWhenDuplicate = IsReplaceWhenDuplicate};
     if (!IsIndestructible || ExtentionHelper::SetRootIndestructible(GetNode(), options)) {
         return true;
     }

@@ -17,7 +17,8 @@ void Bind(Signal<>& signal, const EventBindings& bindings, const Component& owne
         for (const auto& component : target.Components()) {
             const ComponentType* type = TypeRegistry::FindComponent(typeid(*component));
             if (const EventInfo* event = type ? type->Info().FindEvent(binding.Call.Name) : nullptr) {
-                signal.Connect(component.get(), [event, receiver = dynamic_cast<void*>(component.get())] { event->Call(receiver, {}); });
+                signal.Connect(component.get(),
+                               [event, receiver = dynamic_cast<void*>(component.get())] { event->Call(receiver, {}); });
             }
         }
     }

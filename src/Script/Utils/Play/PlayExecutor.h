@@ -67,7 +67,10 @@ public:
     bool IsStillLooping() const { return IsLoopForever() || PlayedCount() < LoopCount; }
     bool IsUpdating() const { return IsProcessing() && !IsPause() && !IsDisable() && !_forceDisable; }
 
-    float DurationPlayOnceRunTime() const { return HasDuration() ? DurationPlayOnce / PlaySpeed : Tag_Invalid_Duration; }
+    float DurationPlayOnceRunTime() const
+    {
+        return HasDuration() ? DurationPlayOnce / PlaySpeed : Tag_Invalid_Duration;
+    }
     float LoopIntervalRuntime() const { return LoopInterval / PlaySpeed; }
     float FirstPlayDelayTimeRuntime() const { return (FirstPlayDelayTime + ExFirstPlayDelayTime) / PlaySpeed; }
     float DurationFirstPlay() const { return FirstPlayDelayTimeRuntime() + DurationPlayOnceRunTime(); }

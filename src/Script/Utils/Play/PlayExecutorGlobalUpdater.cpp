@@ -17,7 +17,8 @@ void PlayExecutorGlobalUpdater::Describe(TypeBuilder<PlayExecutorGlobalUpdater>&
 void PlayExecutorGlobalUpdater::S_Init()
 {
     if (!s_current) {
-        Node::Create("PlayExecutorGlobalUpdater", &ExtentionHelper::S_IndestructibleRootTf()).Add<PlayExecutorGlobalUpdater>();
+        Node::Create("PlayExecutorGlobalUpdater", &ExtentionHelper::S_IndestructibleRootTf())
+            .Add<PlayExecutorGlobalUpdater>();
     }
 }
 
