@@ -17,6 +17,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Interface.h"
 #include "platform/base/Clock.h"
 
 namespace Velmora {
@@ -34,6 +38,10 @@ struct Engine::Systems {
     Scenes scenes;
     Mixer mixer;
     Physics physics;
+    Fonts fonts;
+    GlyphAtlas glyphs;
+    Localization localization;
+    Interface interface;
     TweenRunner tweens;
     ClipRunner clips;
     RoutineRunner routines;
@@ -58,6 +66,7 @@ void Engine::Update()
     StepPhysics();
 
     systems.gestures.Update();
+    systems.interface.RouteInput();
     systems.world.RunUpdateHooks();
     systems.routines.Run(RoutinePhase::Frame);
     systems.tweens.Advance();
@@ -68,6 +77,7 @@ void Engine::Update()
     systems.world.RunLateHooks();
     systems.routines.Run(RoutinePhase::EndOfFrame);
     systems.world.DestroyDoomed();
+    systems.interface.LayOut();
 }
 
 void Engine::StepPhysics()
@@ -85,7 +95,8 @@ void Engine::Draw()
 {
     Systems& systems = *_systems;
     systems.world.Interpolator().Blend(systems.clock.StepFraction());
-    Renderer::Get().DrawFrame({});
+    Renderer& renderer = Renderer::Get();
+    renderer.DrawFrame(systems.interface.Paint(Vec2(renderer.Size()).y / Screen::Size().y));
     systems.world.Interpolator().Restore();
 }
 

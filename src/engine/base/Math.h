@@ -85,6 +85,8 @@ struct Rect {
     constexpr Vec2 Max() const { return {XMax(), YMax()}; }
     constexpr Vec2 Size() const { return {Width, Height}; }
     constexpr Vec2 Center() const { return {X + Width / 2, Y + Height / 2}; }
+    /// The point that lies that far across it, from (0, 0) at its minimum to (1, 1).
+    Vec2 At(Vec2 share) const { return Min() + Size() * share; }
 
     constexpr bool Contains(Vec2 point) const
     {
@@ -94,6 +96,13 @@ struct Rect {
     constexpr bool Overlaps(const Rect& other) const
     {
         return other.XMax() > X && other.X < XMax() && other.YMax() > Y && other.Y < YMax();
+    }
+
+    /// Of no size when they share nothing.
+    Rect Intersection(const Rect& other) const
+    {
+        const Vec2 min = glm::max(Min(), other.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
     }
 
     bool operator==(const Rect&) const = default;

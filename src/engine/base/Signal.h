@@ -56,7 +56,7 @@ public:
     /// Listens for as long as `owner` lives, so the callback may capture it.
     void Connect(const Object* owner, Callback callback) { Add(std::move(callback), owner->Id()); }
 
-    /// `button.OnClick.Connect(this, &WinPanel::ClickClaimBtn);` The method may leave out the arguments.
+    /// `button.Clicked.Connect(this, &WinPanel::ClickClaimBtn);` The method may leave out the arguments.
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
     void Connect(Owner* owner, Method method)

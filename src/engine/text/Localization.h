@@ -16,7 +16,7 @@ namespace Velmora {
 
 class StringTable;
 
-/// It starts in the locale that the player chose last, else in the nearest one to the system's.
+/// It starts in the locale that the player chose last, else in the system's if it has that one.
 class Localization final : public Service<Localization> {
 public:
     static constexpr std::string_view TableName = "Language";
@@ -25,9 +25,6 @@ public:
                                                                  "es", "nl", "it", "ko", "zh-Hans", "zh-Hant"};
 
     Localization();
-
-    /// The one of `Locales` that serves a name such as "pt_BR.UTF-8" or "zh-TW".
-    static std::string_view NearestLocale(std::string_view name);
 
     /// Puts the arguments into "{0}", "{1}" and so on. Other braces stay as they are.
     static std::string Format(std::string_view pattern, std::span<const std::string> arguments);

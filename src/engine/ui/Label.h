@@ -4,11 +4,11 @@
 #include "engine/base/Asset.h"
 #include "engine/text/FontWeight.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/TextPainter.h"
 #include "engine/ui/Graphic.h"
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Velmora {
@@ -57,16 +57,9 @@ public:
     void Paint(DrawList& list, const PaintContext& context) override;
 
 private:
-    /// All that shaping depends on. Clips write fields directly, so changes are found by comparing.
-    struct Source {
-        std::string Text;
-        std::string Key;
-        std::vector<std::string> Arguments;
-        std::string Locale;
-        FontWeight Weight;
-        float Size;
-        bool IsRich;
-    };
+    /// The text, key, arguments, locale, weight, size and rich flag. Clips write fields directly, so changes are found
+    /// by comparing.
+    using Source = std::tuple<std::string, std::string, std::vector<std::string>, std::string, FontWeight, float, bool>;
 
     struct CachedLayout {
         std::optional<TextBox> Box;
@@ -105,8 +98,7 @@ private:
     std::optional<Color> _shadowColor;
 
     mutable std::optional<Cache> _cache;
-    float _lastDensity = 0;
-    float _glyphDensity = 0;
+    float _lastScale = 0;
 };
 
 }  // namespace Velmora

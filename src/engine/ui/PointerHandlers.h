@@ -39,6 +39,8 @@ public:
 
 class IDragHandler : public virtual IPointerHandler {
 public:
+    /// Asked when a finger comes down. Catching it starts the drag at once, and nothing is pressed.
+    virtual bool CatchesTouch() { return false; }
     /// Asked once the finger has moved a little. Declining leaves the press alone.
     virtual bool WantsDrag() const { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}

@@ -27,14 +27,12 @@ public:
     void ScrollToTop() { SetNormalizedPosition(1); }
     void StopMovement();
 
+    bool CatchesTouch() override;
     bool WantsDrag() const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
-
-    /// Whether it coasts so fast that a touch is meant to stop it rather than to press what flies by.
-    bool IsFlying() const;
 
     /// Once in each frame in which the content has moved, whatever moved it.
     Signal<> Scrolled;
@@ -49,7 +47,6 @@ private:
     };
 
     struct Drag {
-        int Finger;
         float StartPointer;
         float StartOffset;
     };

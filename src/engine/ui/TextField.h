@@ -5,14 +5,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "platform/window/Events.h"
 
 #include <string>
 
 namespace Velmora {
-
-namespace Platform {
-enum class Key;
-}
 
 /// Its label fills a masked parent, within which the field slides it to keep the caret in view.
 class TextField final : public Control, public IPointerClickHandler {
@@ -54,10 +51,13 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
+    std::size_t Length() const;
     std::u32string Admit(std::string_view text, std::size_t keptLength) const;
     void Replace(std::size_t first, std::size_t count, std::u32string_view text);
+    void Submit();
     void MoveCaret(std::size_t caret);
-    void MoveCaretByLines(int lines);
+    void MoveCaretTo(Vec2 labelPoint);
+    void MoveCaretBy(Vec2 distance);
     Rect CaretRect() const;
     void Show();
     void RevealCaret();

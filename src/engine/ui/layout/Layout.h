@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "platform/base/EnumNames.h"
 
+#include <span>
+
 namespace Velmora {
 
 enum class LayoutAxis { Horizontal, Vertical };
@@ -54,6 +56,12 @@ LayoutSize Measure(const Node& node, LayoutAxis axis);
 
 /// Lays a tree out at once, for code that must read the result in the same frame.
 void Rebuild(Node& root);
+
+/// Runs both passes over these controllers, the outermost first.
+void Run(std::span<LayoutController* const> controllers);
+
+/// Sizes a rectangle along one axis, whatever its anchors are.
+void SetLength(RectTransform& rect, LayoutAxis axis, float length);
 
 }  // namespace Layout
 

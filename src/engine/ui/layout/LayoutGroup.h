@@ -51,7 +51,9 @@ private:
 
     std::vector<Item> Items(LayoutAxis axis) const;
     LayoutSize Total(const std::vector<Item>& items, LayoutAxis axis) const;
-    void Place(Node& child, LayoutAxis axis, float start, float room, std::vector<Slot>& slots);
+    std::vector<Slot> SlotsAlong(const std::vector<Item>& items, LayoutAxis axis) const;
+    std::vector<Slot> SlotsAcross(const std::vector<Item>& items, LayoutAxis axis) const;
+    Slot SlotIn(const Item& item, LayoutAxis axis, float start, float room) const;
     bool Controls(LayoutAxis axis) const { return axis == LayoutAxis::Horizontal ? ControlWidth : ControlHeight; }
     float LeadingPadding(LayoutAxis axis) const;
     float TotalPadding(LayoutAxis axis) const;

@@ -1,0 +1,89 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Utf8.h"
+#include "support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float Size = 20;
+
+class TextLayoutTest : public EngineTest {
+protected:
+    static ShapedText Shape(std::string_view markup, std::string_view locale = "en")
+    {
+        return ShapedText(RichText::Parse(markup, Size), FontWeight::Bold, locale);
+    }
+
+    static float WidthOf(std::string_view text) { return TextLayout(Shape(text), {.Size = Size}).Extent().x; }
+
+    /// The lines of a text in a box that is just a little wider than `widest`.
+    static std::vector<std::string> Wrap(std::string_view text, std::string_view widest, std::string_view locale = "en")
+    {
+        const ShapedText shaped = Shape(text, locale);
+        const TextLayout layout(shaped, {.Extent = {WidthOf(widest) + 1, 1000}, .Size = Size, .MinSize = Size});
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            lines.push_back(Utf8::Encode(shaped.Text().Characters().substr(line.First, line.End - line.First)));
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextLayoutTest, WrapsByTheRulesOfEachScript)
+{
+    EXPECT_THAT(Wrap("park the car\n\nnow", "park the"), ElementsAre("park the ", "car\n", "\n", "now"));
+    EXPECT_THAT(Wrap("mmmmmmm", "mmm"), ElementsAre("mmm", "mmm", "m"));
+    EXPECT_THAT(Wrap("車を出す。次へ", "車を出す", "ja"), ElementsAre("車を出", "す。次へ"));
+    EXPECT_THAT(Wrap("차를 밀어보세요", "밀어보세요", "ko"), ElementsAre("차를 ", "밀어보세요"));
+}
+
+TEST_F(TextLayoutTest, ShrinksRatherThanBreakAWordButNotBelowItsMinimum)
+{
+    const ShapedText word = Shape("Einstellungen");
+    const float width = WidthOf("Einstellungen");
+
+    const TextLayout shrunk(word, {.Extent = {width * 0.77f, 1000}, .Size = Size, .MinSize = 10});
+    EXPECT_EQ(shrunk.Size(), 15);
+    EXPECT_EQ(shrunk.Lines().size(), 1u);
+    EXPECT_FALSE(shrunk.Overflows());
+
+    const TextLayout tooNarrow(word, {.Extent = {width * 0.4f, 1000}, .Size = Size, .MinSize = 10});
+    EXPECT_EQ(tooNarrow.Size(), 10);
+    EXPECT_TRUE(tooNarrow.Overflows());
+    EXPECT_TRUE(TextLayout(word, {.Extent = {1000, 8}, .Size = Size, .MinSize = 10}).Overflows());
+}
+
+TEST_F(TextLayoutTest, HasGlyphsForEveryLanguageAndCountsThoseItLacks)
+{
+    EXPECT_EQ(Shape("Größe œuvre ¿niño? ação Ёжик 駐車場 주차장 停车场\n× € “…”").MissingGlyphs(), 0);
+    EXPECT_EQ(Shape("a\U0001F697b\u0E01").MissingGlyphs(), 2);
+    EXPECT_NE(Shape("直", "ja").Glyphs()[0].Id, Shape("直", "zh-Hans").Glyphs()[0].Id);
+}
+
+TEST(RichText, ResolvesTagsAndLeavesOtherBracketsAsText)
+{
+    const RichText text = RichText::Parse("<b>a<color=#f00>b</b><size=40>c</size></color><link=\"x=1\">d</link>", Size);
+    ASSERT_EQ(text.Characters(), U"abcd");
+    EXPECT_TRUE(text.StyleAt(1).Bold);
+    EXPECT_FALSE(text.StyleAt(2).Bold);
+    EXPECT_EQ(text.StyleAt(2).Tint, Color::FromRgb(0xff0000));
+    EXPECT_EQ(text.StyleAt(2).Scale, 2);
+    EXPECT_EQ(text.StyleAt(3).Tint, std::nullopt);
+    EXPECT_EQ(text.StyleAt(3).Link, "x=1");
+
+    const std::string strays = "1 < 2 <i></b><size=nan><color=x><> <";
+    EXPECT_EQ(Utf8::Encode(RichText::Parse(strays, Size).Characters()), strays);
+}
+
+TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed)
+{
+    EXPECT_EQ(Utf8::Decode("aé車\U0001F697"), U"aé車\U0001F697");
+    EXPECT_EQ(Utf8::Encode(U"aé車\U0001F697"), "aé車\U0001F697");
+    EXPECT_EQ(Utf8::Decode("\xC0\xAF|\x80|\xED\xA0\x80|\xFF|\xE8\xBB"), U"\uFFFD|\uFFFD|\uFFFD|\uFFFD|\uFFFD");
+}
+
+}  // namespace
+}  // namespace Velmora
