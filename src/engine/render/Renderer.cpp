@@ -13,7 +13,7 @@ namespace Velmora {
 namespace {
 
 constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 1024, .Taps = 2, .Spread = 0.5f};
-constexpr Gl::ShadowQuality StillShadows{.MapSide = 768, .Taps = 16, .Spread = 4.0f};
+constexpr Gl::ShadowQuality StillShadows{.MapSide = 640, .Taps = 16, .Spread = 4.5f};
 
 int SupportedSamples(int wanted)
 {
@@ -145,9 +145,10 @@ void Renderer::DrawFrame(const InterfaceFrame& interface)
     _state->flats.Draw(interface.Screen, ScreenToClip(), Size());
 }
 
-void Renderer::DrawTrees(std::span<Node* const> roots, const View& view)
+void Renderer::DrawAlone(const RenderQueue& queue, const View& view)
 {
-    _state->DrawWorld(RenderQueue::Gather(roots, view), view);
+    _state->meshes.ForgetShadows();
+    _state->DrawWorld(queue, view);
 }
 
 void Renderer::Present(glm::ivec2 corner)

@@ -7,12 +7,11 @@
 #include "platform/image/Bitmap.h"
 
 #include <memory>
-#include <span>
 
 namespace Velmora {
 
-class Node;
 struct InterfaceFrame;
+struct RenderQueue;
 struct View;
 
 /// Whoever holds the GL context owns it, and destroys it before the context. An engine runs without one, as long as
@@ -35,8 +34,8 @@ public:
     /// The world as the main camera sees it, and the interface over it.
     void DrawFrame(const InterfaceFrame& interface);
 
-    /// Only these trees, which may be those of templates.
-    void DrawTrees(std::span<Node* const> roots, const View& view);
+    /// A picture that owes nothing to the frames before it.
+    void DrawAlone(const RenderQueue& queue, const View& view);
 
     /// Puts the picture in the window, with black bars around it. `corner` is its bottom left one.
     void Present(glm::ivec2 corner);

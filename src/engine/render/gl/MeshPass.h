@@ -21,6 +21,8 @@ public:
     /// Brings the shadows up to date, which leaves another framebuffer bound.
     void Prepare(const RenderQueue& queue, const View& view);
 
+    void ForgetShadows() { _shadows.Forget(); }
+
     /// Into the bound target, with the blending and the depth test that are set.
     void Draw(const MeshBatch& batch);
 

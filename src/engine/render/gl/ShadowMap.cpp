@@ -73,6 +73,12 @@ void ShadowMap::Update(const RenderQueue& queue, const View& view)
     glBindTexture(GL_TEXTURE_2D, (hasMovers ? _live : _resting).Depth);
 }
 
+void ShadowMap::Forget()
+{
+    _frame.reset();
+    _casters.clear();
+}
+
 float ShadowMap::TexelInWorld() const
 {
     return _frame ? std::max(_frame->Size().x, _frame->Size().y) * TexelInMap() : 0.0f;

@@ -19,6 +19,9 @@ public:
     /// Leaves the map bound to the shadow unit, and one of its own framebuffers bound.
     void Update(const RenderQueue& queue, const View& view);
 
+    /// Makes the next update start afresh.
+    void Forget();
+
     /// Puts every point on the map's empty border when there are no shadows.
     Mat4 WorldToMap() const { return _frame ? _frame->WorldToMap() : Mat4(0.0f); }
     float TexelInMap() const { return 1.0f / static_cast<float>(_side); }
