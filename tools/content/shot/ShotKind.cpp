@@ -33,7 +33,8 @@ bool NamesTemplate(const Value& subject)
 /// The template for a subject that is a model, or a node written out in place.
 Source TemplateSource(const Value& subject)
 {
-    return {.Document = subject.IsText() ? MapOf("components", MapOf("MeshRenderer", MapOf("Mesh", subject))) : subject};
+    return {.Document =
+                subject.IsText() ? MapOf("components", MapOf("MeshRenderer", MapOf("Mesh", subject))) : subject};
 }
 
 std::shared_ptr<Template> LoadSubject(const Value& subject, AssetStore& assets)
@@ -111,8 +112,8 @@ public:
 
     std::vector<Reference> References(const Source& source) const override
     {
-        source.Document.AllowKeys({"subject", "colors", "yaw", "pitch", "fieldOfView", "size", "zoom", "frame", "margin",
-                                   "crop", "shadow", "seconds", "scale", "pivot", "pixelsPerUnit"});
+        source.Document.AllowKeys({"subject", "colors", "yaw", "pitch", "fieldOfView", "size", "zoom", "frame",
+                                   "margin", "crop", "shadow", "seconds", "scale", "pivot", "pixelsPerUnit"});
         const Value& subject = source.Document["subject"];
         if (NamesTemplate(subject)) {
             return {{Reference::Target::Asset, subject.As<std::string>(), "Template", subject.Where()}};

@@ -3,7 +3,6 @@
 #include "content/shot/Darkroom.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "engine/scene/Node.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +26,8 @@ void AddPoints(Points& points, const MeshBatch& batch)
     const MeshData& data = batch.State.Model->Data();
     for (const MeshInstance& instance : batch.Instances) {
         const glm::mat3x4 rows(instance.Rows[0], instance.Rows[1], instance.Rows[2]);
-        for (const std::uint32_t index : std::span(data.Indices).subspan(batch.State.FirstIndex, batch.State.IndexCount)) {
+        for (const std::uint32_t index :
+             std::span(data.Indices).subspan(batch.State.FirstIndex, batch.State.IndexCount)) {
             points.push_back(Vec4(data.Vertices[index].Position, 1.0f) * rows);
         }
     }

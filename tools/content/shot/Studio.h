@@ -3,6 +3,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "platform/window/GlContext.h"
 
 #include <optional>
