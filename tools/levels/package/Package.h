@@ -1,0 +1,29 @@
+// A level package with all its levels in memory, and its ZIP file.
+#pragma once
+
+#include "game/levels/Puzzle.h"
+
+#include <filesystem>
+
+namespace Velmora::Levels {
+
+struct Package {
+    int BossBegin = 0;
+    int BossInterval = 0;
+    std::vector<Puzzle> Classics;
+    std::vector<Puzzle> Bosses;
+
+    /// The level that `LevelName` gives this name. Throws when there is none.
+    const Puzzle& Level(std::string_view name) const;
+
+    bool operator==(const Package&) const = default;
+};
+
+/// "classic-1" for the first classic level, "boss-12" for the twelfth boss: counted as the game's captions count.
+std::string LevelName(bool isBoss, int index);
+
+/// The same package always gives the same bytes. Both throw `std::runtime_error`.
+void WritePackage(const Package& package, const std::filesystem::path& file);
+Package ReadPackage(const std::filesystem::path& file);
+
+}  // namespace Velmora::Levels
