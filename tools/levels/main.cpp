@@ -6,6 +6,7 @@
 #include "levels/package/Drawing.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <thread>
 

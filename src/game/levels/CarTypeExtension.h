@@ -2,8 +2,7 @@
 #pragma once
 
 #include "Script/Utils/CarType.h"
-
-#include <glm/vec2.hpp>
+#include "engine/base/Math.h"
 
 namespace Velmora::CarTypeExtension {
 
@@ -24,9 +23,9 @@ constexpr CarType OfLength(int length)
 }
 
 /// Width and length; zero for a value that names no type.
-inline glm::vec2 Size(CarType type)
+inline Vec2 Size(CarType type)
 {
-    return Length(type) > 0 ? glm::vec2(Width, Length(type)) : glm::vec2(0);
+    return Length(type) > 0 ? Vec2(Width, Length(type)) : Vec2(0);
 }
 
 /// How far behind the front end the driver sits.

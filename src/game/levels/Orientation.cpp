@@ -1,10 +1,8 @@
 #include "game/levels/Orientation.h"
 
-#include <glm/geometric.hpp>
-
 namespace Velmora::OrientationExtensions {
 
-glm::vec3 Vector(Orientation orientation)
+Vec3 Vector(Orientation orientation)
 {
     switch (orientation) {
     case Orientation::North:
@@ -20,17 +18,11 @@ glm::vec3 Vector(Orientation orientation)
     }
 }
 
-Orientation GetOrientation(glm::vec3 vector)
+Orientation GetOrientation(Vec3 vector)
 {
-    constexpr float Tolerance = 1e-5f;
-
-    const float length = glm::length(vector);
-    if (length <= Tolerance) {
-        return Orientation::Unknown;
-    }
     using enum Orientation;
     for (const Orientation orientation : {North, South, West, East}) {
-        if (glm::distance(vector / length, Vector(orientation)) < Tolerance) {
+        if (NearlyEqual(Normalized(vector), Vector(orientation))) {
             return orientation;
         }
     }

@@ -1,9 +1,8 @@
 // The way a car faces or drives, or a side of the car park.
 #pragma once
 
+#include "engine/base/Math.h"
 #include "platform/base/EnumNames.h"
-
-#include <glm/vec3.hpp>
 
 namespace Velmora {
 
@@ -18,10 +17,10 @@ constexpr bool IsVertical(Orientation orientation)
 }
 
 /// The unit vector in the world; zero for anything but the four directions.
-glm::vec3 Vector(Orientation orientation);
+Vec3 Vector(Orientation orientation);
 
 /// The direction that a vector of any length points in; `Unknown` unless it runs along the grid.
-Orientation GetOrientation(glm::vec3 vector);
+Orientation GetOrientation(Vec3 vector);
 
 }  // namespace OrientationExtensions
 }  // namespace Velmora

@@ -3,6 +3,8 @@
 #include "levels/check/Fairness.h"
 #include "levels/check/Likeness.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>

@@ -1,33 +1,21 @@
-// Random numbers that are the same on every machine, which the standard library's distributions are not.
+// The kinds of chance that making a level takes.
 #pragma once
 
-#include <cstdint>
+#include "engine/base/Random.h"
+
 #include <initializer_list>
-#include <iterator>
-#include <utility>
 
 namespace Velmora::Levels {
 
-class Dice {
+class Dice : public RandomGenerator {
 public:
     /// Dice whose keys differ anywhere are unrelated.
-    explicit Dice(std::initializer_list<std::uint64_t> keys)
-    {
-        for (const std::uint64_t key : keys) {
-            _state = Next() ^ key;
-        }
-    }
+    explicit Dice(std::initializer_list<std::uint64_t> keys) : RandomGenerator(Mix(keys)) {}
 
     /// Both bounds are included.
-    int Roll(int low, int high) { return low + static_cast<int>(Next() % static_cast<unsigned>(high - low + 1)); }
+    int Roll(int low, int high) { return Range(low, high + 1); }
 
     bool Chance(int percent) { return Roll(1, 100) <= percent; }
-
-    template <class List>
-    auto Pick(const List& list)
-    {
-        return std::data(list)[Roll(0, static_cast<int>(std::size(list)) - 1)];
-    }
 
     /// One of a list of items that have a `Weight`, in proportion to it. Some weight must be above 0.
     template <class List>
@@ -44,25 +32,15 @@ public:
         return *item;
     }
 
-    template <class List>
-    void Shuffle(List& list)
-    {
-        for (int last = static_cast<int>(list.size()) - 1; last > 0; --last) {
-            std::swap(list[last], list[Roll(0, last)]);
-        }
-    }
-
 private:
-    /// SplitMix64.
-    std::uint64_t Next()
+    static std::uint64_t Mix(std::initializer_list<std::uint64_t> keys)
     {
-        std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
-        bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-        bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-        return bits ^ (bits >> 31);
+        std::uint64_t seed = 0;
+        for (const std::uint64_t key : keys) {
+            seed = RandomGenerator(seed ^ key).Next();
+        }
+        return seed;
     }
-
-    std::uint64_t _state = 0;
 };
 
 }  // namespace Velmora::Levels

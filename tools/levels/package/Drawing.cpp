@@ -2,6 +2,8 @@
 
 #include "levels/solve/Lot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/levels/Puzzle.h"
+#include "platform/base/Bytes.h"
 
 #include <filesystem>
 
@@ -22,7 +23,10 @@ struct Package {
 /// "classic-1" for the first classic level, "boss-12" for the twelfth boss: counted as the game's captions count.
 std::string LevelName(bool isBoss, int index);
 
-/// The same package always gives the same bytes. Both throw `std::runtime_error`.
+/// The bytes of its file: always the same for the same package.
+Bytes PackPackage(const Package& package);
+
+/// Both throw `std::runtime_error`.
 void WritePackage(const Package& package, const std::filesystem::path& file);
 Package ReadPackage(const std::filesystem::path& file);
 
