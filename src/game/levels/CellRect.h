@@ -16,7 +16,10 @@ struct CellRect {
     /// One past the last row.
     constexpr int Top() const { return Y + Height; }
 
-    constexpr bool Contains(IVec2 cell) const { return cell.X >= X && cell.X < Right() && cell.Y >= Y && cell.Y < Top(); }
+    constexpr bool Contains(IVec2 cell) const
+    {
+        return cell.X >= X && cell.X < Right() && cell.Y >= Y && cell.Y < Top();
+    }
 
     constexpr bool Contains(const CellRect& other) const
     {

@@ -21,7 +21,8 @@ bool Take(const Json& value, std::string& text)
 
 bool Take(const Json& value, std::uint32_t& number)
 {
-    const bool fits = value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
+    const bool fits =
+        value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
     if (fits) {
         value.get_to(number);
     }
@@ -51,7 +52,8 @@ std::optional<OnlinePuzzleRelease> OnlinePuzzleRelease::FromJson(std::string_vie
 
 std::string OnlinePuzzleRelease::ToJson() const
 {
-    return Json{{"resource", resource}, {"dataVersion", dataVersion}, {"crc", crc}, {"assetFileHash", assetFileHash}}.dump();
+    return Json{{"resource", resource}, {"dataVersion", dataVersion}, {"crc", crc}, {"assetFileHash", assetFileHash}}
+        .dump();
 }
 
 std::optional<std::string> OnlinePuzzleRelease::GetHash() const

@@ -30,7 +30,8 @@ using Measure = std::function<int(const Solved&)>;
 /// From one level to another, counted from 1, as far as there are any.
 Stretch Range(Stretch levels, std::size_t first, std::size_t last = std::dynamic_extent)
 {
-    return levels.first(std::min(last, levels.size())).last(std::max(std::min(last, levels.size()), first - 1) - (first - 1));
+    return levels.first(std::min(last, levels.size()))
+        .last(std::max(std::min(last, levels.size()), first - 1) - (first - 1));
 }
 
 int Median(Stretch levels, const Measure& measure)
@@ -137,15 +138,15 @@ private:
         if (levels.empty()) {
             return;
         }
-        const auto [smallest, largest] =
-            std::ranges::minmax_element(levels, {}, [](const Solved& each) { return each.Level.Width * each.Level.Height; });
+        const auto [smallest, largest] = std::ranges::minmax_element(
+            levels, {}, [](const Solved& each) { return each.Level.Width * each.Level.Height; });
         const auto size = [](const Solved& each) { return fmt::format("{}x{}", each.Level.Width, each.Level.Height); };
-        _report.Figures.push_back(fmt::format(
-            "{:<17} {:>8} {:>7} {:>5} {:>4}% {:>4}% {:>5} | {:>4}% {:>4}% {:>6}% {:>3}%", title, size(*smallest),
-            size(*largest), Median(levels, CarCount), Median(levels, CoverOf), Median(levels, FreeShare),
-            Median(levels, [](const Solved& each) { return each.Play.Waves; }), Share(levels, Shunts),
-            Share(levels, [](const Solved& each) { return each.Play.Shunts > 1; }), Share(levels, HasGrandmas(1)),
-            Share(levels, HasGrandmas(2))));
+        _report.Figures.push_back(
+            fmt::format("{:<17} {:>8} {:>7} {:>5} {:>4}% {:>4}% {:>5} | {:>4}% {:>4}% {:>6}% {:>3}%", title,
+                        size(*smallest), size(*largest), Median(levels, CarCount), Median(levels, CoverOf),
+                        Median(levels, FreeShare), Median(levels, [](const Solved& each) { return each.Play.Waves; }),
+                        Share(levels, Shunts), Share(levels, [](const Solved& each) { return each.Play.Shunts > 1; }),
+                        Share(levels, HasGrandmas(1)), Share(levels, HasGrandmas(2))));
     }
 
     void NoteDebuts(Stretch classics)
@@ -171,8 +172,8 @@ private:
     void NoteAims(Stretch seasoned)
     {
         const auto aim = [&](std::string_view what, int percent, int least, int most) {
-            Note(percent >= least && percent <= most,
-                 fmt::format("from classic {} on, {}: {}% (aim {} to {})", FirstSeasonedLevel, what, percent, least, most));
+            Note(percent >= least && percent <= most, fmt::format("from classic {} on, {}: {}% (aim {} to {})",
+                                                                  FirstSeasonedLevel, what, percent, least, most));
         };
         aim("the median lot under cars", Median(seasoned, CoverOf), 65, 100);
         aim("its cars free at the start", Median(seasoned, FreeShare), 1, 45);
@@ -189,13 +190,11 @@ private:
         for (const Solved& boss : bosses) {
             ++counts[std::clamp((CarCount(boss) - carsForOneGem + CarsPerGem) / CarsPerGem, 0, 3)];
         }
-        Note(std::ranges::min(counts) > 0, fmt::format("{} worth 0, 1, 2 and 3 gems: {}", title, fmt::join(counts, ", ")));
+        Note(std::ranges::min(counts) > 0,
+             fmt::format("{} worth 0, 1, 2 and 3 gems: {}", title, fmt::join(counts, ", ")));
     }
 
-    void Note(bool isMet, const std::string& figure)
-    {
-        (isMet ? _report.Figures : _report.Misses).push_back(figure);
-    }
+    void Note(bool isMet, const std::string& figure) { (isMet ? _report.Figures : _report.Misses).push_back(figure); }
 
     Report _report;
     std::map<Likeness, std::string> _seen;

@@ -16,10 +16,10 @@ struct RouteChoice {
 };
 
 constexpr RouteChoice Routes[] = {
-    {Route::Front, 1, 8, 3},      {Route::Side, 1, 0, 3},
-    {Route::Corner, 1, 9, 4},     {Route::Horseshoe, 1, 12, 2},
-    {Route::Aisle, 1, 11, 5},     {Route::CrossAisle, 1, 9, 4},
-    {Route::BothSides, 2, 0, 3},  {Route::FrontAndCrossAisle, 2, 12, 1},
+    {Route::Front, 1, 8, 3},     {Route::Side, 1, 0, 3},
+    {Route::Corner, 1, 9, 4},    {Route::Horseshoe, 1, 12, 2},
+    {Route::Aisle, 1, 11, 5},    {Route::CrossAisle, 1, 9, 4},
+    {Route::BothSides, 2, 0, 3}, {Route::FrontAndCrossAisle, 2, 12, 1},
 };
 
 Ground Lay(Route route, int width, int height, Dice& dice)

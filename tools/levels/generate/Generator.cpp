@@ -34,7 +34,9 @@ Draft MakeDraft(const Plan& plan, Dice& dice)
         std::ranges::copy(ParkCars(area, plan, dice), std::back_inserter(puzzle.Cars));
     }
     // The game drops the cars in one by one in this order, from the far end of the lot to the near one.
-    std::ranges::sort(puzzle.Cars, {}, [](const CarData& car) { return IVec2{-car.Footprint().Top(), car.Position.X}; });
+    std::ranges::sort(puzzle.Cars, {}, [](const CarData& car) {
+        return IVec2{-car.Footprint().Top(), car.Position.X};
+    });
     Solution solution = AddHindrances(puzzle, ground, plan, dice);
     return {std::move(puzzle), std::move(solution)};
 }
@@ -142,7 +144,8 @@ void GenerateAll(std::vector<Slot>& slots, const GeneratorOptions& options)
 
 Package GeneratePackage(const GeneratorOptions& options)
 {
-    Package package{BossBegin, BossInterval, std::vector<Puzzle>(options.Classics), std::vector<Puzzle>(options.Bosses)};
+    Package package{BossBegin, BossInterval, std::vector<Puzzle>(options.Classics),
+                    std::vector<Puzzle>(options.Bosses)};
     std::set<Likeness> seen;
     std::vector<Slot> slots;
     for (const bool isBoss : {false, true}) {

@@ -149,7 +149,8 @@ private:
         if (!solution) {
             return false;
         }
-        const auto change = std::pair(solution->Shunts, solution->Tangle) <=> std::pair(_solution.Shunts, _solution.Tangle);
+        const auto change =
+            std::pair(solution->Shunts, solution->Tangle) <=> std::pair(_solution.Shunts, _solution.Tangle);
         if (change < 0 || (change == 0 && mustMatter && solution->Moves == _solution.Moves)) {
             return false;
         }

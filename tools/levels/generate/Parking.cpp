@@ -147,7 +147,8 @@ private:
         const int length = _dice.Roll(Shortest, _plan.LongestCar);
         const bool alternates = _dice.Chance(50);
         ForEachTile(length + Wide, [&](const CellRect& tile, bool isDark) {
-            for (const CellRect& blade : {Bay(tile.X, tile.Y, length, false), Bay(tile.X + length, tile.Y, length, true)}) {
+            for (const CellRect& blade :
+                 {Bay(tile.X, tile.Y, length, false), Bay(tile.X + length, tile.Y, length, true)}) {
                 const CellRect turned = Flipped(blade, {alternates && isDark, false}, tile);
                 for (const CellRect& image : ImagesOf(turned, Symmetry::HalfTurn, tile)) {
                     Park(image);
@@ -235,7 +236,8 @@ private:
             return;
         }
         CellRect car = bay;
-        const bool canShrink = std::max(bay.Width, bay.Height) > Shortest && bays.size() == FlipsOf(_plan.Balance).size();
+        const bool canShrink =
+            std::max(bay.Width, bay.Height) > Shortest && bays.size() == FlipsOf(_plan.Balance).size();
         if (canShrink && _dice.Chance(_slack)) {
             using enum Orientation;
             CutStrip(car, _dice.Pick(IsUpright(bay) ? std::array{North, South} : std::array{East, West}), 1);

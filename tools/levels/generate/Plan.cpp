@@ -24,7 +24,7 @@ struct Milestone {
     int Height;
 };
 
-constexpr Milestone ClassicSizes[] = {{4, 7, 8},    {10, 8, 11},   {20, 9, 12},  {40, 11, 14},
+constexpr Milestone ClassicSizes[] = {{4, 7, 8},     {10, 8, 11},   {20, 9, 12},  {40, 11, 14},
                                       {100, 12, 16}, {200, 13, 17}, {300, 14, 18}};
 constexpr Milestone BossSizes[] = {{1, 16, 20}, {3, 20, 24}, {8, 22, 26}, {15, 24, 28}};
 constexpr IVec2 SmallestClassic{6, 8};

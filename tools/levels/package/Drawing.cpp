@@ -148,7 +148,9 @@ Puzzle ParseDrawing(std::string_view text)
             sheet.Lines.push_back(line);
         }
     }
-    const auto isRagged = [&](const std::string& line) { return line.size() != sheet.Lines[0].size() || line.size() < 3; };
+    const auto isRagged = [&](const std::string& line) {
+        return line.size() != sheet.Lines[0].size() || line.size() < 3;
+    };
     if (sheet.Lines.size() < 3 || std::ranges::any_of(sheet.Lines, isRagged)) {
         throw std::runtime_error("the drawing is no framed rectangle");
     }
