@@ -5,6 +5,7 @@
 #include "levels/generate/Hindrances.h"
 #include "levels/generate/Parking.h"
 #include "levels/package/Drawing.h"
+#include "levels/solve/Walks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,30 +16,54 @@ namespace Velmora::Levels {
 namespace {
 
 /// The best of this many drafts that meet the plan is kept.
-constexpr int Shortlist = 6;
+constexpr int Shortlist = 5;
 /// A plan that so many drafts cannot meet is dropped for another.
 constexpr int MaxDrafts = 120;
 constexpr int MaxPlans = 200;
 constexpr int MinCover = 66;
+/// Cars that nearly all point one way hardly get in one another's.
+constexpr int MinCrosswise = 15;
+/// More would make a boss a chore, and slow to draw.
+constexpr std::size_t MaxCars = 72;
 
 struct Draft {
     Puzzle Level;
     Solution Play;
 };
 
-Draft MakeDraft(const Plan& plan, Dice& dice)
+/// The share of the cars that lie along the less used axis, in percent.
+int Crosswise(const Puzzle& level)
+{
+    const auto upright = std::ranges::count_if(level.Cars, &CarData::IsVertical);
+    return static_cast<int>(100 * std::min(upright, std::ssize(level.Cars) - upright) / std::ssize(level.Cars));
+}
+
+/// None when the cars alone already make a poor lot.
+std::optional<Draft> MakeDraft(const Plan& plan, Dice& dice)
 {
     const Ground ground = LayFootpaths(plan, dice);
     Puzzle puzzle{.Width = plan.Width, .Height = plan.Height, .Grandmas = ground.Grandmas};
     for (const CellRect& area : ground.Areas) {
         std::ranges::copy(ParkCars(area, plan, dice), std::back_inserter(puzzle.Cars));
     }
+    if (Cover(puzzle) < MinCover || Crosswise(puzzle) < MinCrosswise || puzzle.Cars.size() > MaxCars) {
+        return std::nullopt;
+    }
     // The game drops the cars in one by one in this order, from the far end of the lot to the near one.
     std::ranges::sort(puzzle.Cars, {}, [](const CarData& car) {
         return IVec2{-car.Footprint().Top(), car.Position.X};
     });
     Solution solution = AddHindrances(puzzle, ground, plan, dice);
-    return {std::move(puzzle), std::move(solution)};
+    return Draft{std::move(puzzle), std::move(solution)};
+}
+
+bool GrandmasMatter(const Draft& draft)
+{
+    constexpr int MinCrossings = 3;
+    return std::ranges::all_of(draft.Level.Grandmas, [&](const GrandmaData& grandma) {
+        const auto crosses = [&](const Move& move) { return Crosses(draft.Level, move, grandma); };
+        return std::ranges::count_if(draft.Play.Moves, crosses) >= MinCrossings;
+    });
 }
 
 bool MeetsPlan(const Draft& draft, const Plan& plan)
@@ -49,8 +74,8 @@ bool MeetsPlan(const Draft& draft, const Plan& plan)
                          level.Wall == WallData{})) {
         return false;
     }
-    return Cover(level) >= MinCover && draft.Play.FreeAtStart > 0 && draft.Play.Waves > 1 &&
-           (draft.Play.Shunts > 0 || plan.Shunts.InAll == 0);
+    return draft.Play.FreeAtStart > 0 && draft.Play.Waves > 1 && (draft.Play.Shunts > 0 || plan.Shunts.InAll == 0) &&
+           GrandmasMatter(draft);
 }
 
 /// Plays like someone who swipes before looking, and tells whether that can leave the level beyond saving.
@@ -72,25 +97,30 @@ bool ForgivesBumps(const Puzzle& puzzle, Dice& dice)
     return true;
 }
 
+/// Higher for a full, mixed lot that is as hard as planned.
 int Score(const Draft& draft, const Plan& plan)
 {
-    constexpr int FullEnough = 88;
+    constexpr int FullEnough = 86;
+    constexpr int MixedEnough = 35;
+    constexpr int PointsPerShunt = 10;
     const int cars = static_cast<int>(draft.Level.Cars.size());
-    // Half the cars of a breather can leave at once, an eighth of those of the hardest levels.
+    // Of a breather half the cars can leave at once; of the hardest levels an eighth, and then about two a wave.
     const int wantedFree = 50 - 38 * plan.Effort / 100;
-    const int free = 100 * draft.Play.FreeAtStart / cars;
-    const int tangle = plan.Effort * draft.Play.Tangle / cars / 20;
-    return 2 * std::min(Cover(draft.Level), FullEnough) - std::abs(free - wantedFree) + tangle + 10 * draft.Play.Shunts;
+    const int wantedWaves = 2 + plan.Effort * cars / 200;
+    const int freeMiss = std::abs(100 * draft.Play.FreeAtStart / cars - wantedFree);
+    const int wavesMiss = 100 * std::abs(draft.Play.Waves - wantedWaves) / cars;
+    return 2 * std::min(Cover(draft.Level), FullEnough) + std::min(Crosswise(draft.Level), MixedEnough) +
+           PointsPerShunt * draft.Play.Shunts - freeMiss - wavesMiss;
 }
 
 std::optional<Puzzle> Realise(const Plan& plan, Dice& dice)
 {
     std::vector<std::pair<int, Puzzle>> shortlist;
     for (int i = 0; i < MaxDrafts && shortlist.size() < Shortlist; ++i) {
-        Draft draft = MakeDraft(plan, dice);
-        if (MeetsPlan(draft, plan)) {
-            const int score = Score(draft, plan);
-            shortlist.emplace_back(score, std::move(draft.Level));
+        std::optional<Draft> draft = MakeDraft(plan, dice);
+        if (draft && MeetsPlan(*draft, plan)) {
+            const int score = Score(*draft, plan);
+            shortlist.emplace_back(score, std::move(draft->Level));
         }
     }
     std::ranges::stable_sort(shortlist, std::greater(), [](const auto& entry) { return entry.first; });

@@ -37,13 +37,15 @@ public:
         AddObstacles();
         if (_plan.Walls > 0) {
             AddWalls();
+            JoinWalls();
         }
         return std::move(_solution);
     }
 
 private:
+    /// The stretch of a side that some cells face.
     struct Exit {
-        CellRect Car;
+        CellRect Cells;
         Orientation Side;
     };
 
@@ -54,7 +56,8 @@ private:
             if (std::ssize(_puzzle.Obstacles) >= _plan.Obstacles) {
                 return;
             }
-            if (std::ranges::count(_puzzle.Obstacles, IVec2{cell.X, cell.Y}) > 0) {
+            const CellRect around = cell.Grown(1);
+            if (std::ranges::any_of(_puzzle.Obstacles, [&](IVec2 other) { return around.Contains(other); })) {
                 continue;
             }
             for (const CellRect& image : ImagesOf(cell, _plan.Balance, area)) {
@@ -96,12 +99,34 @@ private:
                 if (WalledShare() >= _plan.Walls && (_solution.Shunts > 0 || _plan.Shunts.InAll == 0)) {
                     return;
                 }
-                const WallData before = _puzzle.Wall;
-                Close(exit);
-                if (_puzzle.Wall != before && !Keep(true)) {
-                    _puzzle.Wall = before;
-                }
+                TryToClose(exit, true);
             }
+        }
+    }
+
+    /// Closes narrow gaps where the level allows it, since a few long walls look better than many stubs.
+    void JoinWalls()
+    {
+        constexpr int WidestGap = 4;
+        for (const Orientation side : WallData::Sides) {
+            std::vector<WallSegment> runs = _puzzle.Wall.On(side);
+            runs.push_back({_puzzle.SideLength(side), 0});
+            int start = 0;
+            for (const WallSegment& run : runs) {
+                if (const int gap = run.Start - start; gap > 0 && gap <= WidestGap && runs.size() > 1) {
+                    TryToClose({{start, start, gap, gap}, side}, false);
+                }
+                start = run.End;
+            }
+        }
+    }
+
+    void TryToClose(const Exit& exit, bool mustMatter)
+    {
+        const WallData before = _puzzle.Wall;
+        Close(exit);
+        if (_puzzle.Wall != before && !Keep(mustMatter)) {
+            _puzzle.Wall = before;
         }
     }
 
@@ -123,10 +148,10 @@ private:
     {
         const bool isVertical = OrientationExtensions::IsVertical(exit.Side);
         for (const Flip flip : FlipsOf(_plan.Balance)) {
-            const CellRect car = Flipped(exit.Car, flip, _ground.Bounds);
+            const CellRect cells = Flipped(exit.Cells, flip, _ground.Bounds);
             const Orientation side = (isVertical ? flip.NorthSouth : flip.EastWest) ? Opposite(exit.Side) : exit.Side;
             std::vector<WallSegment>& runs = _puzzle.Wall.On(side);
-            runs.push_back(isVertical ? WallSegment{car.X, car.Right()} : WallSegment{car.Y, car.Top()});
+            runs.push_back(isVertical ? WallSegment{cells.X, cells.Right()} : WallSegment{cells.Y, cells.Top()});
             Join(runs, _puzzle.SideLength(side));
         }
     }

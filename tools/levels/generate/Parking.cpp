@@ -185,13 +185,15 @@ private:
         return length;
     }
 
-    /// Parks a car with its south-west corner on the cell, favouring short ones and those that leave no sliver.
+    /// Parks a car with its south-west corner on the cell, favouring those that leave no sliver beside them.
     void FillGap(int x, int y)
     {
         struct Choice {
             CellRect Cells;
             int Weight;
         };
+        constexpr std::array ShortMix{5, 3, 1};
+        constexpr std::array LongMix{3, 4, 3};
         constexpr int SnugBonus = 6;
         if (!IsFree({x, y, Wide, Wide})) {
             return;
@@ -202,7 +204,7 @@ private:
                 if (CanPark(bay)) {
                     const bool sliverEast = IsFree({bay.Right(), y, 1, 1}) && !IsFree({bay.Right(), y, Wide, 1});
                     const bool sliverNorth = IsFree({x, bay.Top(), 1, 1}) && !IsFree({x, bay.Top(), 1, Wide});
-                    const int weight = 2 * (CarTypeExtension::MaxLength - length) + 1;
+                    const int weight = (_plan.FavoursLongCars ? LongMix : ShortMix)[length - Shortest];
                     choices.push_back({bay, weight * (sliverEast ? 1 : SnugBonus) * (sliverNorth ? 1 : SnugBonus)});
                 }
             }

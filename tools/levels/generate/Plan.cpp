@@ -26,7 +26,7 @@ struct Milestone {
 
 constexpr Milestone ClassicSizes[] = {{4, 7, 8},     {10, 8, 11},   {20, 9, 12},  {40, 11, 14},
                                       {100, 12, 16}, {200, 13, 17}, {300, 14, 18}};
-constexpr Milestone BossSizes[] = {{1, 16, 20}, {3, 20, 24}, {8, 22, 26}, {15, 24, 28}};
+constexpr Milestone BossSizes[] = {{1, 16, 20}, {4, 19, 23}, {10, 22, 26}, {15, 24, 28}};
 constexpr IVec2 SmallestClassic{6, 8};
 
 /// The effort of the five levels between two bosses: rest, climb, peak, rest, warm up.
@@ -97,6 +97,7 @@ void ChooseHazards(Plan& plan, int level, Dice& dice)
     constexpr int CellsPerObstacle = 45;
     constexpr int ShuntEffort = 50;
     constexpr int ShuntChance = 75;
+    constexpr int LongChainChance = 30;
 
     plan.LongestCar = CarTypeExtension::MinLength + (level >= Debut::LongCar) + (level >= Debut::LongestCar);
     if (level >= Debut::Walls) {
@@ -112,11 +113,12 @@ void ChooseHazards(Plan& plan, int level, Dice& dice)
     }
     if (level == Debut::Shunt) {
         plan.Shunts = {1, 1};
-    } else if (level > Debut::Shunt && !plan.IsDebut && plan.Effort >= ShuntEffort && dice.Chance(ShuntChance)) {
-        // One shunt at first; in the hardest late levels up to four, and three in a row.
+    } else if (level > Debut::Shunt && !plan.IsDebut && plan.Effort >= ShuntEffort &&
+               dice.Chance(std::min(level + 10, ShuntChance))) {
+        // Seldom and a single shunt at first; in the hardest late levels up to four, and three in a row.
         const int experience = (level >= 40) + (level >= 120) + (level >= 400);
         const int shunts = 1 + Between(0, experience, 2 * (plan.Effort - ShuntEffort));
-        plan.Shunts = {std::min(shunts, MaxShuntsInARow), shunts};
+        plan.Shunts = {std::min(shunts, dice.Chance(LongChainChance) ? MaxShuntsInARow : 2), shunts};
     }
 }
 
@@ -134,8 +136,10 @@ Plan PlanClassic(int index, Dice& dice)
 Plan PlanBoss(int index, Dice& dice)
 {
     Plan plan;
-    plan.Effort = dice.Roll(35, 80);
-    const int size = dice.Roll(index < 10 ? 60 : 0, 105);
+    plan.Effort = std::min(dice.Roll(35, 80), 20 + 5 * index);
+    // The first bosses grow steadily. After them most are middling and a few are huge.
+    const int upTo = dice.Roll(40, 140);
+    const int size = index < BossSizes[2].Level ? 80 : dice.Roll(0, upTo);
     ChooseSize(plan, {BossSizes[0].Width, BossSizes[0].Height}, LargestSize(BossSizes, index + 1), size, dice);
     ChooseHazards(plan, BossBegin + index * BossInterval, dice);
     // Among sixty cars, a longer chain of shunts is a chore to find.
@@ -165,6 +169,7 @@ Plan PlanLevel(bool isBoss, int index, Dice& dice)
 {
     Plan plan = isBoss ? PlanBoss(index, dice) : PlanClassic(index, dice);
     ChooseLook(plan, dice);
+    plan.FavoursLongCars = isBoss || dice.Chance(25);
     return plan;
 }
 

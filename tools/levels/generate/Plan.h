@@ -30,6 +30,7 @@ struct Plan {
     Pattern Layout = Pattern::Jumble;
     Symmetry Balance = Symmetry::None;
     int LongestCar = CarTypeExtension::MaxLength;
+    bool FavoursLongCars = false;
     /// The share of the lot's edge to wall in, in percent.
     int Walls = 0;
     int Obstacles = 0;

@@ -56,6 +56,16 @@ Move Lot::Swipe(int car, Orientation direction) const
     return move;
 }
 
+std::optional<Move> Lot::FindExit(int car) const
+{
+    for (const Orientation direction : Directions(car)) {
+        if (const Move move = Swipe(car, direction); !move.IsShunt()) {
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
 void Lot::Play(const Move& move)
 {
     _taken.Flip(move.From);

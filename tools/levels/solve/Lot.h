@@ -42,18 +42,32 @@ public:
     /// How many cells a car can slide before it is stopped; none when nothing stops it.
     std::optional<int> Room(const CellRect& car, Orientation direction) const
     {
-        const bool isVertical = OrientationExtensions::IsVertical(direction);
-        const std::uint64_t lanes =
-            isVertical ? _columns[car.X + 1] | _columns[car.X + 2] : _rows[car.Y + 1] | _rows[car.Y + 2];
+        const auto [above, below] = Lanes(car);
         if (direction == Orientation::North || direction == Orientation::East) {
-            const std::uint64_t ahead = lanes >> ((isVertical ? car.Top() : car.Right()) + 1);
-            return ahead ? std::optional(std::countr_zero(ahead)) : std::nullopt;
+            return above ? std::optional(std::countr_zero(above)) : std::nullopt;
         }
-        const std::uint64_t behind = lanes << (63 - (isVertical ? car.Y : car.X));
-        return behind ? std::optional(std::countl_zero(behind)) : std::nullopt;
+        return below ? std::optional(std::countl_zero(below)) : std::nullopt;
+    }
+
+    bool HasWayOut(const CellRect& car) const
+    {
+        const auto [above, below] = Lanes(car);
+        return above == 0 || below == 0;
     }
 
 private:
+    /// What stands in a car's two lanes: to the north or east from the lowest bit up, the other way from the highest
+    /// down.
+    std::pair<std::uint64_t, std::uint64_t> Lanes(const CellRect& car) const
+    {
+        if (car.Height > car.Width) {
+            const std::uint64_t lanes = _columns[car.X + 1] | _columns[car.X + 2];
+            return {lanes >> (car.Top() + 1), lanes << (63 - car.Y)};
+        }
+        const std::uint64_t lanes = _rows[car.Y + 1] | _rows[car.Y + 2];
+        return {lanes >> (car.Right() + 1), lanes << (63 - car.X)};
+    }
+
     static std::uint64_t Run(int start, int length) { return ((std::uint64_t{1} << length) - 1) << (start + 1); }
 
     std::array<std::uint64_t, Soundness::MaxSide + 2> _rows{};
@@ -88,16 +102,10 @@ public:
     /// What a swipe would do. A car with no room is "shunted" to where it stands.
     Move Swipe(int car, Orientation direction) const;
 
+    bool CanLeave(int car) const { return _taken.HasWayOut(_cars[car].Cells); }
+
     /// A swipe that takes the car out, if there is one.
-    std::optional<Move> FindExit(int car) const
-    {
-        for (const Orientation direction : _cars[car].Directions) {
-            if (!_taken.Room(_cars[car].Cells, direction)) {
-                return Move{car, direction, _cars[car].Cells, std::nullopt};
-            }
-        }
-        return std::nullopt;
-    }
+    std::optional<Move> FindExit(int car) const;
 
     void Play(const Move& move);
     void UndoShunt(const Move& shunt);

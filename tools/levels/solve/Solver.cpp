@@ -30,8 +30,8 @@ private:
     {
         const std::size_t before = _solution.Moves.size();
         for (const int car : _lot.Parked()) {
-            if (const std::optional<Move> exit = _lot.FindExit(car)) {
-                _solution.Moves.push_back(*exit);
+            if (_lot.CanLeave(car)) {
+                _solution.Moves.push_back(*_lot.FindExit(car));
             }
         }
         const auto wave = std::span(_solution.Moves).subspan(before);
@@ -59,7 +59,7 @@ private:
     bool Shunt(int count)
     {
         if (count == 0) {
-            return std::ranges::any_of(_lot.Parked(), [&](int car) { return _lot.FindExit(car).has_value(); });
+            return std::ranges::any_of(_lot.Parked(), [&](int car) { return _lot.CanLeave(car); });
         }
         for (const int car : _lot.Parked()) {
             for (const Orientation direction : _lot.Directions(car)) {

@@ -74,6 +74,12 @@ std::vector<IVec2> PathCells(const GrandmaData& grandma)
     return cells;
 }
 
+bool Crosses(const Puzzle& puzzle, const Move& move, const GrandmaData& grandma)
+{
+    const CellRect lane = Swept(puzzle, move);
+    return std::ranges::any_of(PathCells(grandma), [&](IVec2 cell) { return lane.Contains(cell); });
+}
+
 bool IsClearOf(const Puzzle& puzzle, const Move& move, const GrandmaData& grandma, IVec2 herCell)
 {
     const CellRect lane = Swept(puzzle, move);

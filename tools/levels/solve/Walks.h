@@ -13,6 +13,9 @@ std::vector<CellRect> Legs(const Puzzle& puzzle);
 /// The cells of her path in walking order. Its legs must be straight.
 std::vector<IVec2> PathCells(const GrandmaData& grandma);
 
+/// Whether the move takes the car over her path.
+bool Crosses(const Puzzle& puzzle, const Move& move, const GrandmaData& grandma);
+
 /// Whether a car swiped now is past this grandma before she can reach its lane, whichever way she is walking.
 bool IsClearOf(const Puzzle& puzzle, const Move& move, const GrandmaData& grandma, IVec2 herCell);
 

@@ -1,0 +1,84 @@
+#include "levels/check/Figures.h"
+#include "levels/generate/Generator.h"
+#include "levels/package/Drawing.h"
+#include "levels/solve/Solver.h"
+#include "support/BuiltInLevels.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora::Levels {
+namespace {
+
+using testing::ElementsAre;
+
+/// Whether a car's cells meet an obstacle or a wall, by plain looking instead of the solver's bits.
+bool HitsFixture(const Puzzle& puzzle, const CellRect& cells)
+{
+    for (const Orientation side : WallData::Sides) {
+        for (const WallSegment& run : puzzle.Wall.On(side)) {
+            for (int along = run.Start; along < run.End; ++along) {
+                if (cells.Contains(WallCell(puzzle, side, along))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return std::ranges::any_of(puzzle.Obstacles, [&](IVec2 cell) { return cells.Contains(cell); });
+}
+
+/// Plays the swipes a cell at a time, and returns how many cars are left.
+std::size_t Replay(const Puzzle& puzzle, const std::vector<Move>& moves)
+{
+    std::map<int, CellRect> cars;
+    for (const CarData& car : puzzle.Cars) {
+        cars.emplace(static_cast<int>(cars.size()), car.Footprint());
+    }
+    for (const Move& move : moves) {
+        CellRect cells = cars.at(move.Car);
+        cars.erase(move.Car);
+        while (puzzle.Cells().Contains(cells)) {
+            const CellRect next = Shifted(cells, move.Direction, 1);
+            if (HitsFixture(puzzle, next) ||
+                std::ranges::any_of(cars, [&](const auto& other) { return next.Overlaps(other.second); })) {
+                cars.emplace(move.Car, cells);
+                break;
+            }
+            cells = next;
+        }
+    }
+    return cars.size();
+}
+
+TEST(LevelPackage, TheSolversSwipesClearASpreadOfTheBuiltInLevels)
+{
+    const Package& package = BuiltInLevels();
+    ASSERT_EQ(std::tuple(package.Classics.size(), package.Bosses.size(), package.BossBegin, package.BossInterval),
+              std::tuple(5200u, 1100u, 10, 5));
+    for (const auto* levels : {&package.Classics, &package.Bosses}) {
+        for (std::size_t i = 0; i < levels->size(); i += 37) {
+            const Puzzle& level = (*levels)[i];
+            EXPECT_EQ(Replay(level, Solve(level).value().Moves), 0u) << Draw(level);
+            EXPECT_EQ(ParseDrawing(Draw(level)).Cars, level.Cars) << Draw(level);
+        }
+    }
+}
+
+TEST(LevelPackage, DependsOnItsSeedAndNotOnTheThreads)
+{
+    const auto bytes = [](std::uint64_t seed, int threads) {
+        return PackPackage(GeneratePackage({.Seed = seed, .Classics = 30, .Bosses = 2, .Threads = threads}));
+    };
+    EXPECT_TRUE(bytes(7, 1) == bytes(7, 3));
+    EXPECT_FALSE(bytes(7, 1) == bytes(8, 1));
+}
+
+TEST(LevelPackage, TheCheckFindsUnfairAndRepeatedLevels)
+{
+    const Package package{.Bosses = {ParseDrawing("+---+\n|AA.|\n|aa.|\n|aa.|\n+---+"),
+                                     ParseDrawing("+---+\n|.aa|\n|.aa|\n|.AA|\n+###+"),
+                                     ParseDrawing("+#-+\n|AA|\n|aa|\n|aa|\n+-#+")}};
+    EXPECT_THAT(CheckPackage(package).Faults, ElementsAre("boss-2: it is like boss-1", "boss-3: it jams"));
+}
+
+}  // namespace
+}  // namespace Velmora::Levels
