@@ -1,0 +1,133 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tasks/Workers.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Velmora::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_normal);
+        const rlimit tiny{4, _normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_normal); }
+
+private:
+    rlimit _normal{};
+};
+
+std::vector<std::string> NamesIn(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+TEST(Files, KeepTheSaveAndItsBackupWhenTheDiskIsFull)
+{
+    const TempFolder folder;
+    const auto save = [&](std::string_view text) { return Files::WriteWithBackup(folder / "a", text, folder / "a.bak"); };
+    ASSERT_FALSE(save("first"));
+    ASSERT_FALSE(save("second"));
+    {
+        const FullDisk full;
+        EXPECT_TRUE(save("third, and too long"));
+    }
+    EXPECT_EQ(Files::ReadText(folder / "a"), "second");
+    EXPECT_EQ(Files::ReadText(folder / "a.bak"), "first");
+    EXPECT_THAT(NamesIn(folder), UnorderedElementsAre("a", "a.bak"));
+}
+
+TEST(Files, TellAnEmptyFileFromOneThatCannotBeRead)
+{
+    const TempFolder folder;
+    EXPECT_EQ(Files::ReadText(folder.Write("empty", "")), "");
+    EXPECT_EQ(Files::ReadText(folder / "missing"), std::nullopt);
+    EXPECT_EQ(Files::ReadText(folder.Path()), std::nullopt);
+}
+
+TEST(Files, AreTheOwnersAloneLikeTheDataFolder)
+{
+    const TempFolder home;
+    const Folders folders(home / "share/velmora");
+    ASSERT_FALSE(Files::Write(folders.Data() / "token", "secret"));
+    EXPECT_EQ(fs::status(folders.Data()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folders.Data() / "token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+class PreferencesTest : public testing::Test {
+protected:
+    nlohmann::json OnDisk()
+    {
+        _workers.WaitUntilIdle();
+        return nlohmann::json::parse(Files::ReadText(_file).value_or("null"));
+    }
+
+    TempFolder _folder;
+    fs::path _file = _folder / "prefs.json";
+    Workers _workers;
+};
+
+TEST_F(PreferencesTest, WritesOneFlatObjectThatTheNextStartReads)
+{
+    {
+        Preferences preferences(_file);
+        preferences.SetInt("coins", -5);
+        preferences.SetInt("gone", 1);
+        preferences.Delete("gone");
+        preferences.Flush();
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"coins", -5}}));
+        preferences.SetString("name", "日本語");
+    }
+    const Preferences next(_file);
+    EXPECT_EQ(next.GetInt("coins"), -5);
+    EXPECT_EQ(next.GetString("name"), "日本語");
+    EXPECT_EQ(next.GetInt("name", 7), 7);
+    EXPECT_EQ(next.FindString("coins"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, RetriesAFailedWriteAtExit)
+{
+    {
+        Preferences preferences(_file);
+        const FullDisk full;
+        preferences.SetInt("coins", 50);
+        preferences.Flush();
+        EXPECT_EQ(OnDisk(), nullptr);
+    }
+    EXPECT_EQ(OnDisk()["coins"], 50);
+}
+
+TEST_F(PreferencesTest, SetsADamagedFileAsideAndSkipsForeignValues)
+{
+    _folder.Write("prefs.json", R"({"coins": 5)");
+    EXPECT_FALSE(Preferences(_file).Has("coins"));
+    EXPECT_EQ(Files::ReadText(_folder / "prefs.json.damaged"), R"({"coins": 5)");
+
+    _folder.Write("prefs.json", R"({"coins": 5, "huge": 4294967297, "list": []})");
+    const Preferences preferences(_file);
+    EXPECT_EQ(preferences.GetInt("coins"), 5);
+    EXPECT_FALSE(preferences.Has("huge") || preferences.Has("list"));
+}
+
+}  // namespace
+}  // namespace Velmora::Platform
