@@ -85,8 +85,9 @@ TEST(CurlHttp, SendsWhatItIsGivenAndNoContentTypeOfItsOwn)
               "POST token= type=application/json {}");
 
     const std::string binary("a\0b", 3);
-    EXPECT_THAT(Fetch({.Method = "POST", .Url = echo, .Form = {{"file", binary, "p.png", "image/png"}, {"n", "2"}}}).Body,
-                testing::EndsWith("[file|p.png|image/png|" + binary + "][n|||2]"));
+    EXPECT_THAT(
+        Fetch({.Method = "POST", .Url = echo, .Form = {{"file", binary, "p.png", "image/png"}, {"n", "2"}}}).Body,
+        testing::EndsWith("[file|p.png|image/png|" + binary + "][n|||2]"));
 
     const HttpResponse missing = Fetch({.Url = server / "missing"});
     EXPECT_EQ(std::pair(missing.Status, missing.Error), std::pair(404, std::string("HTTP 404")));

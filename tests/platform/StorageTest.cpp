@@ -45,7 +45,9 @@ std::vector<std::string> NamesIn(const TempFolder& folder)
 TEST(Files, KeepTheSaveAndItsBackupWhenTheDiskIsFull)
 {
     const TempFolder folder;
-    const auto save = [&](std::string_view text) { return Files::WriteWithBackup(folder / "a", text, folder / "a.bak"); };
+    const auto save = [&](std::string_view text) {
+        return Files::WriteWithBackup(folder / "a", text, folder / "a.bak");
+    };
     ASSERT_FALSE(save("first"));
     ASSERT_FALSE(save("second"));
     {

@@ -1,5 +1,5 @@
-#include "platform/base/Log.h"
 #include "platform/tasks/Workers.h"
+#include "platform/base/Log.h"
 
 #include <gmock/gmock.h>
 
