@@ -15,6 +15,7 @@ struct Tile {
 };
 
 /// `background` is an SVG colour.
-Platform::Bitmap MakeContactSheet(std::span<const Tile> tiles, int tileSize, int columns, const std::string& background);
+Platform::Bitmap MakeContactSheet(std::span<const Tile> tiles, int tileSize, int columns,
+                                  const std::string& background);
 
 }  // namespace Velmora::Preview

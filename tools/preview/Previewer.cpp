@@ -35,8 +35,8 @@ std::string DescribeMeshes(const Node& root)
         }
     }
     const Vec3 size = bounds.value_or(Bounds{}).Size();
-    return fmt::format("{} tris, {} slot{}, {:.1f}×{:.1f}×{:.1f}", triangles, slots, slots == 1 ? "" : "s", size.x, size.y,
-                       size.z);
+    return fmt::format("{} tris, {} slot{}, {:.1f}×{:.1f}×{:.1f}", triangles, slots, slots == 1 ? "" : "s", size.x,
+                       size.y, size.z);
 }
 
 void ApplyBlendShapes(const Node& root)
@@ -80,7 +80,8 @@ void SaveWav(const Sound& sound, const std::filesystem::path& path)
                                number(Sound::SampleRate * SampleBytes, 4) + number(SampleBytes, 2) +
                                number(8 * SampleBytes, 2);
     const std::string samples(AsText(sound.ToBytes()));
-    if (const auto error = Platform::Files::Write(path, chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)))) {
+    if (const auto error =
+            Platform::Files::Write(path, chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)))) {
         throw std::system_error(error, path.string());
     }
 }
@@ -181,7 +182,8 @@ Tile Previewer::ShowSound(const Sound& sound) const
 
 std::shared_ptr<Template> Previewer::MakeStand(std::string_view component)
 {
-    const Content::Source source{.Document = Content::ParseYaml(fmt::format("components: {{{}: {{}}}}", component), {})};
+    const Content::Source source{.Document =
+                                     Content::ParseYaml(fmt::format("components: {{{}: {{}}}}", component), {})};
     return Template::Read(Content::Kind::Find(".prefab")->Compile(source), _assets);
 }
 

@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const Platform::Bitmap sheet = MakeContactSheet(ShowAll(options, prefixes), options.TileSize, columns, background);
+        const Platform::Bitmap sheet =
+            MakeContactSheet(ShowAll(options, prefixes), options.TileSize, columns, background);
         if (const auto error = Platform::Files::Write(std::filesystem::absolute(output), sheet.EncodePng())) {
             throw std::system_error(error, output.string());
         }
