@@ -1,6 +1,5 @@
 #include "engine/text/FontFace.h"
 
-#include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <stdexcept>
 
 namespace Velmora {
 namespace {
@@ -84,20 +82,26 @@ void FontFace::Release::operator()(hb_font_t* font) const
     hb_font_destroy(font);
 }
 
-FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, int index, float fattening)
-    : _fattening(fattening)
+std::unique_ptr<FontFace> FontFace::Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
+                                         float fattening)
 {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
-        throw std::runtime_error(fmt::format("{} is not a usable font", file.string()));
-    }
-    _face.reset(face);
+    std::unique_ptr<FontFace> opened(new FontFace);
+    opened->_fattening = fattening;
 
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    unsigned length = 0;
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob, &length));
     hb_face_t* shaperFace = hb_face_create(blob, index);
-    _font.reset(hb_font_create(shaperFace));
+    opened->_font.reset(hb_font_create(shaperFace));
     hb_face_destroy(shaperFace);
     hb_blob_destroy(blob);
+
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, bytes, length, index, &face) != 0) {
+        return nullptr;
+    }
+    opened->_face.reset(face);
+    return opened;
 }
 
 bool FontFace::Has(char32_t character) const

@@ -35,8 +35,9 @@ struct GlyphImage {
 /// The file is mapped rather than read, so only the glyphs in use take memory.
 class FontFace {
 public:
-    /// `fattening` thickens every stroke by that part of an em. Throws when the file is not a font.
-    FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, int index, float fattening);
+    /// `fattening` thickens every stroke by that part of an em. Empty when the file is not a font.
+    static std::unique_ptr<FontFace> Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
+                                          float fattening);
 
     bool Has(char32_t character) const;
 
@@ -52,9 +53,12 @@ private:
         void operator()(hb_font_t* font) const;
     };
 
-    std::unique_ptr<FT_FaceRec_, Release> _face;
+    FontFace() = default;
+
+    /// Holds the mapped file, which the face below reads too.
     std::unique_ptr<hb_font_t, Release> _font;
-    float _fattening;
+    std::unique_ptr<FT_FaceRec_, Release> _face;
+    float _fattening = 0;
 };
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 
 #include <freetype/freetype.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace Velmora {
@@ -12,13 +13,8 @@ namespace {
 
 constexpr std::string_view MainFamily = "Comfortaa";
 
-/// In ems, by weight. The main face is drawn thin, and its bold is what most faces would call regular. Ideographs
-/// have no room for thicker strokes.
-float Fattening(std::string_view family, FontWeight weight)
-{
-    constexpr std::array<float, 3> ByWeight = {0.008f, 0.014f, 0.05f};
-    return family == MainFamily ? ByWeight[static_cast<int>(weight)] : 0;
-}
+/// In ems, by weight. The main face is drawn thin, and its bold is what most faces would call regular.
+constexpr std::array<float, 3> MainFattening = {0.008f, 0.014f, 0.05f};
 
 /// Each holds every script; they differ in the forms of the ideographs that the languages share.
 std::string_view FallbackFamily(std::string_view locale)
@@ -57,30 +53,28 @@ Fonts::~Fonts()
 
 const FontFace* Fonts::FaceFor(char32_t character, FontWeight weight, std::string_view locale)
 {
-    const FontFace* main = Open(MainFamily, weight);
+    const bool isBold = weight != FontWeight::Regular;
+    const FontFace* main = Open({MainFamily, isBold, MainFattening[static_cast<int>(weight)]});
     if (main && main->Has(character) && !IsWidePunctuation(character, locale)) {
         return main;
     }
-    const FontFace* fallback = Open(FallbackFamily(locale), std::min(weight, FontWeight::Bold));
+    // Ideographs have no room for thicker strokes.
+    const FontFace* fallback = Open({FallbackFamily(locale), isBold, 0});
     return fallback && (!main || fallback->Has(character)) ? fallback : main;
 }
 
-const FontFace* Fonts::Open(std::string_view family, FontWeight weight)
+const FontFace* Fonts::Open(const Cut& cut)
 {
-    const auto [entry, isNew] = _faces.try_emplace({family, weight});
-    if (isNew) {
-        const auto fileWeight =
-            weight == FontWeight::Regular ? Platform::FontWeight::Regular : Platform::FontWeight::Bold;
-        try {
-            if (const auto file = Platform::FindFont(family, fileWeight)) {
-                entry->second =
-                    std::make_unique<FontFace>(_library, file->Path, file->Index, Fattening(family, weight));
-            } else {
-                Log::Error("The font {} is not installed", family);
-            }
-        } catch (const std::runtime_error& error) {
-            Log::Error("{}", error.what());
-        }
+    const auto [entry, isNew] = _faces.try_emplace(cut);
+    if (!isNew) {
+        return entry->second.get();
+    }
+    const auto weight = cut.IsBold ? Platform::FontWeight::Bold : Platform::FontWeight::Regular;
+    if (const auto file = Platform::FindFont(cut.Family, weight)) {
+        entry->second = FontFace::Open(_library, file->Path, file->Index, cut.Fattening);
+    }
+    if (!entry->second) {
+        Log::Error("The font {} is not installed, or is damaged", cut.Family);
     }
     return entry->second.get();
 }

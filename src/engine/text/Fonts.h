@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <utility>
 
 namespace Velmora {
 
@@ -22,10 +21,18 @@ public:
     const FontFace* FaceFor(char32_t character, FontWeight weight, std::string_view locale);
 
 private:
-    const FontFace* Open(std::string_view family, FontWeight weight);
+    struct Cut {
+        std::string_view Family;
+        bool IsBold;
+        float Fattening;
+
+        auto operator<=>(const Cut&) const = default;
+    };
+
+    const FontFace* Open(const Cut& cut);
 
     FT_LibraryRec_* _library = nullptr;
-    std::map<std::pair<std::string_view, FontWeight>, std::unique_ptr<FontFace>> _faces;
+    std::map<Cut, std::unique_ptr<FontFace>> _faces;
 };
 
 }  // namespace Velmora

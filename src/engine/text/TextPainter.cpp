@@ -99,8 +99,9 @@ private:
 
 void PaintText(DrawList& list, const RichText& text, const TextLayout& layout, Vec2 origin, const TextLook& look)
 {
-    // The dark coats fade faster than the letters, through which they would otherwise show as mud.
+    // In a fade the dark coats go early and outlined letters late, or the one would show through the other as mud.
     const float opacity = look.Fill.A * look.Tint.A;
+    const Color fill = look.Outline > 0 ? look.Fill.WithAlpha(look.Fill.A * (2 - opacity)) : look.Fill;
     const auto under = [&](const Color& color) { return color.WithAlpha(color.A * look.Fill.A * opacity); };
 
     Painter painter(list, text, layout, look);
@@ -110,7 +111,7 @@ void PaintText(DrawList& list, const RichText& text, const TextLayout& layout, V
     if (look.Outline > 0) {
         painter.Apply({origin, look.Outline, under(look.OutlineColor), false});
     }
-    painter.Apply({origin, 0, look.Fill, true});
+    painter.Apply({origin, 0, fill, true});
 }
 
 }  // namespace Velmora

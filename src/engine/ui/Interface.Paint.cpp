@@ -63,7 +63,7 @@ float PixelsPerUnit(const DisplayItem& item, const Node& scaled)
 /// A world may hold far more signs than the camera sees. The margin is for what a node draws beyond its rectangle.
 bool IsOffScreen(const DisplayItem& item)
 {
-    constexpr float Margin = 200;
+    constexpr float Margin = 32;
     return !Interface::ScreenRect(*item.Item).Overlaps(Rect::FromCorners(Vec2(-Margin), Screen::Size() + Margin));
 }
 

@@ -10,7 +10,7 @@ namespace Velmora {
 namespace {
 
 /// How far a label without a `MinSize` may shrink.
-constexpr float SmallestShare = 0.55f;
+constexpr float SmallestShare = 0.45f;
 constexpr Color SoftShadow{0, 0, 0, 0.25f};
 
 }  // namespace
