@@ -111,11 +111,6 @@ std::optional<Event> EventTranslator::TranslateButton(const SDL_MouseButtonEvent
 
 std::optional<Event> EventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, TouchAction action)
 {
-    // A touch pad's fingers have no place on the screen; they move the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-        return std::nullopt;
-    }
     const glm::vec2 point = glm::vec2(event.x, event.y) * glm::vec2(_windowSize);
     return TranslateTouch({event.touchId, event.fingerId}, action, point);
 }

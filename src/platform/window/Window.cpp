@@ -25,6 +25,12 @@ const char* SetHintsAndGetTitle()
     return Product::Name.data();
 }
 
+/// A touch pad's fingers have no place on the screen; they move the mouse.
+bool IsTouchPadPress(const SDL_Event& event)
+{
+    return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 }  // namespace
 
 Window::Window(glm::ivec2 screenSize)
@@ -74,6 +80,9 @@ std::vector<Event> Window::TakeEvents()
 {
     std::vector<Event> events;
     for (SDL_Event native; SDL_PollEvent(&native);) {
+        if (IsTouchPadPress(native)) {
+            continue;
+        }
         _translator->SetWindowSize(Size());
         if (std::optional<Event> event = _translator->Translate(native)) {
             events.push_back(std::move(*event));
