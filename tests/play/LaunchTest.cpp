@@ -57,7 +57,7 @@ TEST(Launch, SaysInOneLineWhyItCannotStart)
 
 TEST(Launch, ASecondStartHandsItsLinkToTheRunningGame)
 {
-    Driver game;
+    Driver game({.Arguments = {"--scene", ""}});
     game.State();
     const Outcome second = RunGame({"--data-dir", game.DataFolder(), "corvex://push/openmarket"});
     EXPECT_EQ(second.Status, 0);
