@@ -1,4 +1,5 @@
 #include "engine/render/InterfaceFrame.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,21 @@ TEST_F(PaintTest, SkipsWhatIsFadedOrClippedAway)
     ASSERT_EQ(Painted().Batches().size(), 1u);
     EXPECT_EQ(Painted().Batches()[0].Inside->Max.x, 100);
     EXPECT_EQ(PaintedArea(), 1000);
+}
+
+TEST_F(PaintTest, ParticlesKeepTheirPlaceInTheOrderUnlessTheyHaveOneOfTheirOwn)
+{
+    Place<Image>({0, 0, 10, 10});
+    ParticleSystem& sparks = Place<ParticleSystem>({500, 500, 0, 0});
+    sparks.SetEmissionRate(60);
+    Place<Image>({100, 0, 10, 10});
+    RunFor(0.2);
+
+    const auto lastX = [] { return Painted().Vertices().back().Position.x; };
+    EXPECT_NEAR(Painted().Vertices().at(4).Position.x, 500, 5);
+    EXPECT_NEAR(lastX(), 105, 5);
+    sparks.SetSortingOrder(4);
+    EXPECT_NEAR(lastX(), 500, 5);
 }
 
 TEST_F(PaintTest, GlyphsAreDrawnAnewForALargerWindowButNotForAZoom)
