@@ -15,13 +15,14 @@ namespace {
 
 /// Blend shapes count only at the root, but a recipe that has them can still be a part of another.
 constexpr std::array CommonKeys = {"at",    "rotate", "scale", "center", "mirror", "around",   "color", "slot",
-                                   "along", "smooth", "shade", "crop",   "divide", "twoSided", "slots", "blendShapes"};
+                                   "along", "smooth", "detail", "shade", "crop",   "divide", "twoSided", "slots", "blendShapes"};
 constexpr std::array ShapeKeys = {"taper", "shear", "rough", "seed", "hide", "faces", "stripes", "uv"};
 
-/// The nearest parts, going outwards, that say how to paint and how to shade.
+/// The nearest parts, going outwards, that say how to paint, how to shade and how fine to be.
 struct Inherited {
     const Value* Paint;
     const Value* Smooth;
+    const Value* Detail;
 };
 
 bool IsSet(const Value& part, std::string_view key)
@@ -83,7 +84,9 @@ void Deform(Solid& solid, const Value& part)
 
 Solid BuildShape(const Shape& shape, const Value& part, Inherited inherited)
 {
-    Solid solid = shape.Build(part[shape.Name], part);
+    Value detailed = part;
+    detailed.Set("detail", inherited.Detail->Optional("detail"));
+    Solid solid = shape.Build(part[shape.Name], detailed);
     Deform(solid, part);
 
     const Value& smooth = inherited.Smooth->Optional("smooth");
@@ -161,6 +164,7 @@ Solid BuildPart(const Value& part, Inherited inherited)
     const Shape* shape = Identify(part);
     inherited.Paint = IsSet(part, "color") || IsSet(part, "slot") ? &part : inherited.Paint;
     inherited.Smooth = IsSet(part, "smooth") ? &part : inherited.Smooth;
+    inherited.Detail = IsSet(part, "detail") ? &part : inherited.Detail;
 
     Solid solid;
     if (shape) {
@@ -193,7 +197,7 @@ Solid BuildPart(const Value& part, Inherited inherited)
 
 Solid BuildParts(const Value& recipe)
 {
-    return BuildPart(recipe, {&recipe, &recipe});
+    return BuildPart(recipe, {&recipe, &recipe, &recipe});
 }
 
 }  // namespace Velmora::Content

@@ -35,6 +35,19 @@ Vector ReadSize(const Value& value)
     return size;
 }
 
+/// How many stretches a curve is made of, which the part's `detail` multiplies.
+int ReadSteps(const Value& part, std::string_view key, int fallback, int least = 1)
+{
+    return ReadCount(part, key, fallback, least) * ReadCount(part, "detail", 1);
+}
+
+/// Three or four sides are meant to look angular, whatever the detail.
+int ReadSides(const Value& part, int fallback)
+{
+    const int sides = ReadCount(part, "sides", fallback, 3);
+    return sides <= 4 ? sides : ReadSteps(part, "sides", fallback);
+}
+
 int AxisOf(const Value& part, int fallback)
 {
     return part.Optional("axis").IsNull() ? fallback : ReadAxis(part["axis"]);
@@ -134,8 +147,8 @@ Solid ExtrudeAlong(Outline outline, const Value& part, int axis, float depth, in
     const Extrusion how{.Height = depth,
                         .BottomBevel = bevels[0],
                         .TopBevel = bevels[1],
-                        .BevelSteps = ReadCount(part, "bevelSteps", 1),
-                        .CornerSteps = ReadCount(part, "steps", cornerSteps)};
+                        .BevelSteps = ReadSteps(part, "bevelSteps", 1),
+                        .CornerSteps = ReadSteps(part, "steps", cornerSteps)};
     return LayAlong(Extrude(std::move(outline), how), axis, -depth / 2);
 }
 
@@ -189,8 +202,8 @@ Solid BuildTurned(const Value& points, const Value& part)
     if (std::any_of(profile.begin(), profile.end(), [](const auto& point) { return point.Position.x < 0; })) {
         points.Fail("a radius is below 0");
     }
-    const int sides = ReadCount(part, "sides", RoundSides, 3);
-    return LayAlong(Turn(profile, sides, ReadCount(part, "steps", RoundingSteps)), AxisOf(part, Y));
+    const int sides = ReadSides(part, RoundSides);
+    return LayAlong(Turn(profile, sides, ReadSteps(part, "steps", RoundingSteps)), AxisOf(part, Y));
 }
 
 Solid BuildFrustum(const Value& part, float baseRadius, float topRadius, float height)
@@ -201,7 +214,7 @@ Solid BuildFrustum(const Value& part, float baseRadius, float topRadius, float h
     if (topRadius > 0) {
         profile.push_back({{0, height}});
     }
-    Solid solid = Turn(profile, ReadCount(part, "sides", RoundSides, 3), ReadCount(part, "bevelSteps", 1));
+    Solid solid = Turn(profile, ReadSides(part, RoundSides), ReadSteps(part, "bevelSteps", 1));
     return LayAlong(std::move(solid), axis, -height / 2);
 }
 
@@ -221,13 +234,13 @@ Solid BuildCone(const Value& value, const Value& part)
 Solid BuildGlobe(const Value& value, const Value& part, float lowest)
 {
     const int sides = ReadCount(part, "sides", BallSides, 3);
-    const int rings = ReadCount(part, "rings", lowest < 0 ? sides / 2 + 1 : sides / 4 + 1, lowest < 0 ? 2 : 1);
+    const int rings = ReadSteps(part, "rings", lowest < 0 ? sides / 2 + 1 : sides / 4 + 1, lowest < 0 ? 2 : 1);
     Outline profile;
     for (int i = 0; i <= rings; ++i) {
         const float latitude = glm::mix(lowest, Pi / 2, static_cast<float>(i) / static_cast<float>(rings));
         profile.push_back({{std::max(std::cos(latitude), 0.0f), std::sin(latitude)}});
     }
-    Solid solid = LayAlong(Turn(profile, sides, 1), AxisOf(part, Y));
+    Solid solid = LayAlong(Turn(profile, ReadSides(part, BallSides), 1), AxisOf(part, Y));
     solid.Transform(glm::scale(Mat4(1), ReadSize<Vec3>(value)));
     return solid;
 }
@@ -249,13 +262,13 @@ Solid BuildTorus(const Value& value, const Value& part)
     const Vec2 radii = ReadSize<Vec2>(value);
     const float arc = part.Has("arc") ? std::min(ReadPositive(part["arc"]), FullTurn) : FullTurn;
     const bool closed = arc == FullTurn;
-    const int steps = ReadCount(part, "steps", static_cast<int>(std::ceil(arc / DegreesPerStep)), closed ? 3 : 1);
+    const int steps = ReadSteps(part, "steps", static_cast<int>(std::ceil(arc / DegreesPerStep)), closed ? 3 : 1);
     std::vector<TubePoint> path;
     for (int i = 0; i < steps + (closed ? 0 : 1); ++i) {
         const float angle = glm::radians(arc) * (static_cast<float>(i) / static_cast<float>(steps) - 0.5f);
         path.push_back({Vec3(std::sin(angle), 0, std::cos(angle)) * radii.x, radii.y});
     }
-    return LayAlong(Tube(path, ReadCount(part, "sides", TubeSides, 3), closed), AxisOf(part, Y));
+    return LayAlong(Tube(path, ReadSides(part, TubeSides), closed), AxisOf(part, Y));
 }
 
 Solid BuildTube(const Value& points, const Value& part)
@@ -278,12 +291,12 @@ Solid BuildTube(const Value& points, const Value& part)
         }
         path.push_back({point, glm::mix(radii[0], radii[1], along)});
     }
-    return LayAlong(Tube(path, ReadCount(part, "sides", TubeSides, 3), false), Y);
+    return LayAlong(Tube(path, ReadSides(part, TubeSides), false), Y);
 }
 
 Solid BuildFlat(Outline outline, const Value& part)
 {
-    return FaceTowards(Flat(std::move(outline), ReadCount(part, "steps", RoundingSteps)), part);
+    return FaceTowards(Flat(std::move(outline), ReadSteps(part, "steps", RoundingSteps)), part);
 }
 
 Solid BuildPlane(const Value& value, const Value& part)
@@ -303,7 +316,7 @@ Solid BuildDisc(const Value& value, const Value& part)
     if (hole < 0 || hole >= radius) {
         part["hole"].FailExpecting("a radius from 0 up to the disc's");
     }
-    Solid solid = Turn({{{radius, 0}}, {{hole, 0}}}, ReadCount(part, "sides", RoundSides, 3), 1);
+    Solid solid = Turn({{{radius, 0}}, {{hole, 0}}}, ReadSides(part, RoundSides), 1);
     // Turning closes both ends, and those are the only faces centred on the axis.
     std::erase_if(solid.Faces, [&](const Face& face) { return glm::length(face.Center()) < radius * 1e-3f; });
     return FaceTowards(std::move(solid), part);
