@@ -46,7 +46,7 @@ TEST(ModelRecipe, MakesClosedSolidsThatFaceOutwards)
         {"{turn: [[1, 1], [1, 2], [2, 2], [2, 0]], sides: 64}", 7 * Pi},
         {"{cylinder: [1, 2], sides: 64, axis: z}", 2 * Pi},
         {"{cone: [1, 3], sides: 64}", Pi},
-{"{detail: 8, parts: [{ball: 1}, {cylinder: [1, 1], sides: 4}]}", 4 * Pi / 3 + 2},
+        {"{detail: 8, parts: [{ball: 1}, {cylinder: [1, 1], sides: 4}]}", 4 * Pi / 3 + 2},
         {"{ball: [1, 2, 3], sides: 64}", 8 * Pi},
         {"{torus: [2, 0.5], sides: 48, steps: 64, axis: x}", Pi * Pi},
         {"{tube: [[0, 0, 0], [0, -2, 0], [2, -2, 0], [2, -2, 2]], radius: 0.5, sides: 64}", 1.5f * Pi},
@@ -136,8 +136,7 @@ TEST(ModelRecipe, TellsWhereARecipeIsWrong)
         {"{box: 1, divide: 0}", "too finely"},
     };
     for (const auto& fault : faults) {
-        EXPECT_THAT([&] { Build(fault.first); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Build(fault.first); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(fault.second)));
     }
 }
 

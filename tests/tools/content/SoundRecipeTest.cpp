@@ -79,7 +79,7 @@ TEST(SoundRecipe, TellsWhereARecipeIsWrong)
         {"voices: [{length: 1, gain: 0}]", "silent"},
     };
     for (const auto& fault : faults) {
-        EXPECT_THAT([&] { Play(fault.first); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Play(fault.first); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(fault.second)));
     }
 }
 

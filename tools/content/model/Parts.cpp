@@ -14,8 +14,9 @@ namespace Velmora::Content {
 namespace {
 
 /// Blend shapes count only at the root, but a recipe that has them can still be a part of another.
-constexpr std::array CommonKeys = {"at",    "rotate", "scale", "center", "mirror", "around",   "color", "slot",
-                                   "along", "smooth", "detail", "shade", "crop",   "divide", "twoSided", "slots", "blendShapes"};
+constexpr std::array CommonKeys = {"at",    "rotate", "scale",    "center", "mirror",     "around",
+                                   "color", "slot",   "along",    "smooth", "detail",     "shade",
+                                   "crop",  "divide", "twoSided", "slots",  "blendShapes"};
 constexpr std::array ShapeKeys = {"taper", "shear", "rough", "seed", "hide", "faces", "stripes", "uv"};
 
 /// The nearest parts, going outwards, that say how to paint, how to shade and how fine to be.

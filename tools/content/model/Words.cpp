@@ -40,11 +40,6 @@ std::set<Side> HiddenSides(const Value& part)
     return sides;
 }
 
-std::span<const Value> OneOrMany(const Value& value)
-{
-    return value.IsList() || value.IsNull() ? value.Items() : std::span(&value, 1);
-}
-
 int ReadCount(const Value& part, std::string_view key, int fallback, int least)
 {
     constexpr int Most = 256;

@@ -5,7 +5,6 @@
 #include "content/source/Value.h"
 
 #include <set>
-#include <span>
 #include <string_view>
 
 namespace Velmora::Content {
@@ -18,9 +17,6 @@ std::set<Side> SidesNamed(std::string_view word, const Value& where);
 
 /// The sides that a part's `hide` names.
 std::set<Side> HiddenSides(const Value& part);
-
-/// The items of a list, or else the value by itself.
-std::span<const Value> OneOrMany(const Value& value);
 
 /// A whole number of sides, steps or copies, from `least` up to a limit that keeps a slip from exhausting memory.
 int ReadCount(const Value& part, std::string_view key, int fallback, int least = 1);

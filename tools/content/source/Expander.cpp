@@ -45,12 +45,6 @@ void AppendFlattened(Value& list, const Value& item)
     }
 }
 
-/// A map as a list of one, and a list as it is.
-std::span<const Value> OneOrMany(const Value& value)
-{
-    return value.IsList() ? value.Items() : std::span(&value, 1);
-}
-
 }  // namespace
 
 std::optional<std::vector<Expander::Variant>> Expander::Variants(const SourceFile& file)

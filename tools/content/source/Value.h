@@ -151,6 +151,12 @@ template <> glm::vec3 Value::As<glm::vec3>() const;
 template <> glm::vec4 Value::As<glm::vec4>() const;
 // clang-format on
 
+/// The items of a list, none for null, and any other value as a list of one.
+inline std::span<const Value> OneOrMany(const Value& value)
+{
+    return value.IsList() || value.IsNull() ? value.Items() : std::span(&value, 1);
+}
+
 /// "unknown `what` 'name'", with the nearest of `known` as a suggestion, or all of them when they are few.
 std::string DescribeUnknown(std::string_view what, std::string_view name, std::span<const std::string_view> known);
 
