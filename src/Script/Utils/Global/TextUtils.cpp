@@ -1,6 +1,7 @@
 #include "Script/Utils/Global/TextUtils.h"
 
 #include "Script/Utils/Values/StringConvertTo.h"
+#include "engine/text/Localization.h"
 #include "platform/base/Digest.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -48,6 +49,16 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA)
 std::string Md5(std::string_view text)
 {
     return Platform::Digest::Md5(text);
+}
+
+std::string GetLocalizedString(std::string_view key, const std::vector<std::string>& arguments)
+{
+    return Localization::Get().Text(key, arguments);
+}
+
+std::string GetEnglishValueOf(std::string_view key)
+{
+    return GetLocalizedString(key);
 }
 
 bool VerifyEmailThroughRegular(std::string_view email)

@@ -21,6 +21,8 @@ public:
     void SetWaypoints(std::vector<Vec3> waypoints, bool isLooped = false);
     bool IsLooped() const { return _isLooped; }
     float Length() const;
+    /// The position at which it ends.
+    float End(PositionUnits units) const;
 
     /// Clamped to the path, or wrapped on a looped one.
     float Standardize(float position, PositionUnits units) const;
@@ -30,7 +32,6 @@ public:
 
 private:
     int SegmentCount() const;
-    float End(PositionUnits units) const;
     float ToPathUnits(float position, PositionUnits units) const;
     Vec3 LocalPoint(float pathUnits) const;
     const std::vector<float>& Distances() const;
