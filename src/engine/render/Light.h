@@ -10,11 +10,13 @@ namespace Velmora {
 /// The defaults are a sunny late morning, in which a face that is turned up shows very nearly its authored colour.
 struct Lighting {
     Vec3 Direction{0.50f, -0.78f, 0.376f};  ///< The way the light travels.
-    Color Sun{1.0f, 0.84f, 0.54f, 1.0f};
-    float Intensity = 0.5f;
-    Color Sky{0.63f, 0.68f, 0.81f, 1.0f};
-    Color Ground{0.60f, 0.56f, 0.58f, 1.0f};
+    Color Sun{1.0f, 0.82f, 0.46f, 1.0f};
+    float Intensity = 0.38f;
+    Color Sky{0.68f, 0.73f, 0.85f, 1.0f};
+    Color Ground{0.74f, 0.68f, 0.66f, 1.0f};
     float ShadowStrength = 1.0f;  ///< 0 switches shadows off.
+
+    bool operator==(const Lighting&) const = default;
 };
 
 /// A scene has one; of several, the last in the hierarchy shines. Without any, the default `Lighting` does.

@@ -19,6 +19,8 @@ struct MeshInstance {
         Rows = {transposed[0], transposed[1], transposed[2]};
     }
 
+    Mat4 ToWorld() const { return glm::transpose(Mat4(Rows[0], Rows[1], Rows[2], {0.0f, 0.0f, 0.0f, 1.0f})); }
+
     std::array<Vec4, 3> Rows;
     Vec4 BaseColor{1.0f};
     Vec3 Emission{0.0f};

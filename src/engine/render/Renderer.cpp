@@ -2,9 +2,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/FlatPass.h"
-#include "engine/render/gl/MeshPass.h"
-#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/WorldPass.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
@@ -12,21 +10,8 @@
 namespace Velmora {
 namespace {
 
-constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 1024, .Taps = 2, .Spread = 0.5f};
-constexpr Gl::ShadowQuality StillShadows{.MapSide = 640, .Taps = 16, .Spread = 4.5f};
-
-int SupportedSamples(int wanted)
-{
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    return wanted < 2 ? 0 : std::min(wanted, most);
-}
-
-void Clear(const Color& color, GLbitfield buffers)
-{
-    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
-    glClear(buffers);
-}
+constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 1024, .Taps = 4, .Spread = 0.9f};
+constexpr Gl::ShadowQuality StillShadows{.MapSide = 512, .Taps = 20, .Spread = 5.5f};
 
 /// Flattens everything, so that no scale or turn in depth can push the interface out of sight.
 Mat4 ScreenToClip()
@@ -46,71 +31,59 @@ void Unpremultiply(Platform::Bitmap& bitmap)
     }
 }
 
+/// Drivers compile a shader anew for each kind of texture: fixed or not, with sides that are a power of two or not.
+DrawList SampleList()
+{
+    const std::array<std::uint8_t, 3 * 3 * Platform::Bitmap::BytesPerPixel> pixels{};
+    const std::array<DrawList::TexturePtr, 4> pictures{
+        nullptr, Texture::FromPixels(3, 3, pixels), Texture::FromPixels(2, 2, std::span(pixels).first(16)),
+        std::make_shared<Texture>(2, 2, Texture::Format::Coverage)};
+    DrawList list;
+    for (const DrawList::TexturePtr& picture : pictures) {
+        list.AddQuad(picture, {0.0f, 0.0f, 1.0f, 1.0f}, Color::White());
+    }
+    return list;
+}
+
+RenderQueue SampleQueue(const DrawList& list)
+{
+    const auto triangle = std::make_shared<const Mesh>(MeshData{{{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 1}}}, {0, 1, 2}});
+    RenderQueue queue{.SeeThrough = {list}, .Casters = {{{}, triangle, Mat4(1.0f)}}, .MeshBounds = triangle->LocalBounds()};
+    for (const DrawList::Batch& batch : std::span(list.Batches()).first(3)) {
+        queue.Opaque.push_back({{triangle, 0, 3, Faces::Both, batch.Picture}, {MeshInstance(Mat4(1.0f))}});
+        queue.SeeThrough.emplace_back(queue.Opaque.back());
+    }
+    return queue;
+}
+
 }  // namespace
 
 struct Renderer::State {
-    State(int wantedSamples, const Gl::ShadowQuality& shadows)
-        : samples(SupportedSamples(wantedSamples)), flats(device), meshes(device, shadows)
+    State(int samples, const Gl::ShadowQuality& shadows) : flats(device), world(device, flats, samples, shadows) {}
+
+    void DrawWorld(const RenderQueue& queue, const View& view)
     {
+        device.BeginFrame();
+        world.Draw(queue, view, *picture);
     }
 
-    void DrawWorld(const RenderQueue& queue, const View& view);
-    void DrawSeeThrough(const RenderQueue& queue, const View& view);
+    void DrawOverlay(const DrawList& list, const Mat4& toClip)
+    {
+        glEnable(GL_BLEND);
+        flats.Draw(list, toClip, picture->Size(), picture->Box());
+    }
 
-    int samples;
     Gl::Device device;
     Gl::FlatPass flats;
-    Gl::MeshPass meshes;
+    Gl::WorldPass world;
     std::optional<Gl::RenderTarget> picture;
-    std::optional<Gl::RenderTarget> multisampled;
 };
-
-// Leaves the picture bound, with blending on and no depth test.
-void Renderer::State::DrawWorld(const RenderQueue& queue, const View& view)
-{
-    device.BeginFrame();
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-
-    // Sprites bring their own smooth edges and order, so a world of them needs neither samples nor depth.
-    const bool hasMeshes = queue.MeshBounds.has_value();
-    (hasMeshes ? glEnable : glDisable)(GL_DEPTH_TEST);
-    meshes.Prepare(queue, view);
-    const bool isMultisampled = hasMeshes && multisampled;
-    (isMultisampled ? multisampled : picture)->Bind();
-    Clear(view.Background, GL_COLOR_BUFFER_BIT | (hasMeshes ? GL_DEPTH_BUFFER_BIT : 0));
-
-    for (const MeshBatch& batch : queue.Opaque) {
-        meshes.Draw(batch);
-    }
-    DrawSeeThrough(queue, view);
-
-    glDisable(GL_DEPTH_TEST);
-    if (isMultisampled) {
-        multisampled->CopyTo(picture->Id());
-        picture->Bind();
-    }
-}
-
-void Renderer::State::DrawSeeThrough(const RenderQueue& queue, const View& view)
-{
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const auto& step : queue.SeeThrough) {
-        if (const auto* batch = std::get_if<MeshBatch>(&step)) {
-            meshes.Draw(*batch);
-        } else {
-            flats.Draw(std::get<DrawList>(step), view.WorldToClip(), picture->Size());
-        }
-    }
-}
 
 Renderer::Renderer(glm::ivec2 size, int samples, Quality quality)
     : _state(std::make_unique<State>(samples, quality == Quality::Still ? StillShadows : RealTimeShadows))
 {
     glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Resize(size);
 }
 
@@ -124,14 +97,17 @@ glm::ivec2 Renderer::Size() const
 void Renderer::Resize(glm::ivec2 size)
 {
     size = glm::max(size, 1);
-    if (_state->picture && Size() == size) {
-        return;
+    if (!_state->picture || Size() != size) {
+        _state->picture.emplace(size, 0, false);
     }
-    const bool isMultisampled = _state->samples > 0;
-    _state->picture.emplace(size, 0, !isMultisampled);
-    if (isMultisampled) {
-        _state->multisampled.emplace(size, _state->samples, true);
-    }
+}
+
+void Renderer::WarmUp()
+{
+    const DrawList list = SampleList();
+    DrawAlone(SampleQueue(list), {.Position = {0.0f, 0.0f, -2.0f}});
+    _state->DrawOverlay(list, Mat4(1.0f));
+    Finish();
 }
 
 void Renderer::DrawFrame(const InterfaceFrame& interface)
@@ -142,12 +118,12 @@ void Renderer::DrawFrame(const InterfaceFrame& interface)
     } else {
         _state->DrawWorld({}, {.Background = Color::Black()});
     }
-    _state->flats.Draw(interface.Screen, ScreenToClip(), Size());
+    _state->DrawOverlay(interface.Screen, ScreenToClip());
 }
 
 void Renderer::DrawAlone(const RenderQueue& queue, const View& view)
 {
-    _state->meshes.ForgetShadows();
+    _state->world.Forget();
     _state->DrawWorld(queue, view);
 }
 
@@ -155,8 +131,8 @@ void Renderer::Present(glm::ivec2 corner)
 {
     constexpr GLuint Window = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, Window);
-    Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
-    _state->picture->CopyTo(Window, corner);
+    Gl::RenderTarget::Clear(Color::Black());
+    _state->picture->CopyTo(Window, _state->picture->Box(), corner);
 }
 
 Platform::Bitmap Renderer::ReadPixels() const

@@ -31,6 +31,9 @@ public:
     glm::ivec2 Size() const;
     void Resize(glm::ivec2 size);
 
+    /// Draws one of everything, so that the driver compiles its shaders now and not when a level opens.
+    void WarmUp();
+
     /// The world as the main camera sees it, and the interface over it.
     void DrawFrame(const InterfaceFrame& interface);
 

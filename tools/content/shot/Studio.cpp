@@ -1,6 +1,7 @@
 #include "content/shot/Studio.h"
 
 #include "content/shot/Darkroom.h"
+#include "engine/render/Extents.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/particles/ParticleSystem.h"
 
@@ -15,7 +16,7 @@ constexpr int Samples = 4;
 constexpr int LargestSide = 2048;
 constexpr float SunPitch = 58.0f;
 constexpr float SunYawFromCamera = 50.0f;
-constexpr float SunIntensity = 0.47f;
+constexpr float SunIntensity = 0.37f;
 /// How far a shadow's soft edge reaches, as a share of the subject's radius.
 constexpr float ShadowBlur = 0.03f;
 
@@ -25,10 +26,10 @@ void AddPoints(Points& points, const MeshBatch& batch)
 {
     const MeshData& data = batch.State.Model->Data();
     for (const MeshInstance& instance : batch.Instances) {
-        const glm::mat3x4 rows(instance.Rows[0], instance.Rows[1], instance.Rows[2]);
+        const Mat4 toWorld = instance.ToWorld();
         for (const std::uint32_t index :
              std::span(data.Indices).subspan(batch.State.FirstIndex, batch.State.IndexCount)) {
-            points.push_back(Vec4(data.Vertices[index].Position, 1.0f) * rows);
+            points.push_back(toWorld * Vec4(data.Vertices[index].Position, 1.0f));
         }
     }
 }
@@ -50,15 +51,6 @@ Points VerticesOf(const RenderQueue& queue)
         std::visit([&](const auto& what) { AddPoints(points, what); }, step);
     }
     return points;
-}
-
-Points CornersOf(const Bounds& box)
-{
-    Points corners;
-    for (int i = 0; i < 8; ++i) {
-        corners.push_back(glm::mix(box.Min, box.Max, glm::bvec3(i & 1, i & 2, i & 4)));
-    }
-    return corners;
 }
 
 template <class Projection = std::identity>
@@ -174,7 +166,8 @@ Photograph Studio::Take(Node& subject, const ShotPlan& plan)
         queue.Sunlight.Direction = FromEuler({SunPitch, plan.Yaw + SunYawFromCamera, 0.0f}) * Axis::Forward;
         queue.Sunlight.Intensity = SunIntensity;
     }
-    const Points points = plan.Frame ? CornersOf(*plan.Frame) : VerticesOf(queue);
+    const std::array corners = CornersOf(plan.Frame.value_or(Bounds{}));
+    const Points points = plan.Frame ? Points(corners.begin(), corners.end()) : VerticesOf(queue);
     if (points.empty()) {
         throw std::runtime_error("the subject shows nothing");
     }

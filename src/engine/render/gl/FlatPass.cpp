@@ -2,32 +2,24 @@
 
 #include "engine/render/gl/Shaders.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace Velmora::Gl {
 namespace {
 
-void Scissor(const std::optional<DrawList::Clip>& clip, const Mat4& toClip, glm::ivec2 targetSize)
+PixelBox BoxOf(const DrawList::Clip& clip, const Mat4& toClip, glm::ivec2 targetSize)
 {
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
     const auto toPixel = [&](Vec3 point) {
         const Vec4 projected = toClip * Vec4(point, 1.0f);
         const Vec2 viewport = glm::clamp(Vec2(projected) / projected.w * 0.5f + 0.5f, 0.0f, 1.0f);
         return glm::ivec2(glm::round(viewport * Vec2(targetSize)));
     };
-    const glm::ivec2 corner = toPixel(clip->Min);
-    const glm::ivec2 size = glm::max(toPixel(clip->Max) - corner, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    return {toPixel(clip.Min), toPixel(clip.Max)};
 }
 
 }  // namespace
 
-void FlatPass::Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetSize)
+void FlatPass::Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetSize, const PixelBox& limit)
 {
     if (list.IsEmpty()) {
         return;
@@ -47,10 +39,10 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetS
             program.Set("uHole", Vec4(batch.Outside->Center, batch.Outside->HalfSize));
             program.Set("uHoleRadius", batch.Outside->Radius);
         }
-        Scissor(batch.Inside, toClip, targetSize);
+        (batch.Inside ? BoxOf(*batch.Inside, toClip, targetSize).Inside(limit) : limit).Scissor();
         _device.Draw(batch);
     }
-    glDisable(GL_SCISSOR_TEST);
+    PixelBox::StopScissoring();
 }
 
 const Program& FlatPass::ProgramFor(const DrawList::Batch& batch)

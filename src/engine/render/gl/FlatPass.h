@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/PixelBox.h"
 #include "engine/render/gl/Program.h"
 
 #include <map>
@@ -13,8 +14,8 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device) : _device(device) {}
 
-    /// Into the bound target, with the blending and the depth test that are set.
-    void Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetSize);
+    /// Into a box of the bound target, with the blending and the depth test that are set.
+    void Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetSize, const PixelBox& limit);
 
 private:
     const Program& ProgramFor(const DrawList::Batch& batch);

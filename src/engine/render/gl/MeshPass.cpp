@@ -23,6 +23,13 @@ void MeshPass::Prepare(const RenderQueue& queue, const View& view)
     }
 }
 
+float MeshPass::ShadowBlur() const
+{
+    // The spread, the blend with the next texel and the lift, all stretched by a slanting sun.
+    constexpr float Allowance = 3.0f;
+    return _shadows.TexelInWorld() * (_quality.Spread + 1.0f) * Allowance;
+}
+
 void MeshPass::Draw(const MeshBatch& batch)
 {
     Variant& variant = VariantFor(batch.State);
@@ -61,7 +68,7 @@ void MeshPass::SetFrameUniforms(const Program& program) const
     program.Set("uShadowMap", Device::ShadowUnit);
     program.Set("uWorldToShadow", _shadows.WorldToMap());
     program.Set("uShadowSpread", _shadows.TexelInMap() * _quality.Spread);
-    program.Set("uShadowLift", _shadows.TexelInWorld() * (_quality.Spread + 0.5f));
+    program.Set("uShadowLift", _shadows.TexelInWorld() * (_quality.Spread + 0.8f));
 }
 
 }  // namespace Velmora::Gl

@@ -21,7 +21,10 @@ public:
     /// Brings the shadows up to date, which leaves another framebuffer bound.
     void Prepare(const RenderQueue& queue, const View& view);
 
-    void ForgetShadows() { _shadows.Forget(); }
+    ShadowMap& Shadows() { return _shadows; }
+
+    /// How far the soft edge of a shadow can reach, in units of the world.
+    float ShadowBlur() const;
 
     /// Into the bound target, with the blending and the depth test that are set.
     void Draw(const MeshBatch& batch);

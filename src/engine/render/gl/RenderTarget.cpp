@@ -30,12 +30,18 @@ void RenderTarget::Bind() const
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void RenderTarget::CopyTo(unsigned framebuffer, glm::ivec2 corner) const
+void RenderTarget::CopyTo(unsigned framebuffer, const PixelBox& box, glm::ivec2 offset) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + _size.x, corner.y + _size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PixelBox to{box.Min + offset, box.Max + offset};
+    glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::Clear(const Color& color)
+{
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace Velmora::Gl

@@ -1,8 +1,9 @@
 // An off-screen picture to draw into.
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Color.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/PixelBox.h"
 
 namespace Velmora::Gl {
 
@@ -12,13 +13,17 @@ public:
     RenderTarget(glm::ivec2 size, int samples, bool hasDepth);
 
     glm::ivec2 Size() const { return _size; }
+    PixelBox Box() const { return {{0, 0}, _size}; }
     unsigned Id() const { return _framebuffer; }
 
     /// Draws into all of it from now on.
     void Bind() const;
 
-    /// Copies its colours to a place in another framebuffer, averaging the samples.
-    void CopyTo(unsigned framebuffer, glm::ivec2 corner = {0, 0}) const;
+    /// Copies a box of its colours to another framebuffer, averaging the samples.
+    void CopyTo(unsigned framebuffer, const PixelBox& box, glm::ivec2 offset = {0, 0}) const;
+
+    /// Clears the colours and the depth of whatever is bound.
+    static void Clear(const Color& color);
 
 private:
     glm::ivec2 _size;

@@ -52,12 +52,13 @@ void main()
     float metallic = aFinish.y;
 
     float facing = max(dot(normal, uToSun), 0.0);
+    facing *= 2.0 - facing;  // Lifts the walls that the sun only grazes.
     float highlight = max(dot(normal, normalize(uToSun + toEye)), 0.0);
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
-    highlight *= highlight * gloss * min(facing * 4.0, 1.0);
+    highlight *= highlight * gloss * min(facing * 2.0, 1.0);
     vec3 sun = uSun * albedo.rgb * facing + 0.42 * highlight * mix(vec3(1.0, 0.98, 0.9), albedo.rgb * 1.5, metallic);
 
     float rim = 1.0 - max(dot(normal, toEye), 0.0);
@@ -90,13 +91,14 @@ in vec2 vUv;
 #endif
 out vec4 oColor;
 
-// Each lookup is itself a blend of four comparisons. Turning the spiral by the golden angle covers a disc evenly.
+// Each lookup is itself a blend of four comparisons. Four lie in a square; more follow a spiral over a disc.
 float Sunlight()
 {
     float sum = 0.0;
-#if SHADOW_TAPS == 2
-    sum += texture(uShadowMap, vShadow + vec3(uShadowSpread, uShadowSpread, 0.0));
-    sum += texture(uShadowMap, vShadow - vec3(uShadowSpread, uShadowSpread, 0.0));
+#if SHADOW_TAPS == 4
+    for (int i = 0; i < 4; ++i) {
+        sum += texture(uShadowMap, vShadow + uShadowSpread * vec3(i % 2 * 2 - 1, i / 2 * 2 - 1, 0));
+    }
 #else
     for (int i = 0; i < SHADOW_TAPS; ++i) {
         float angle = 2.39996 * float(i);

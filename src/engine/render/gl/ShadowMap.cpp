@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShadowMap.h"
 
+#include "engine/render/Extents.h"
+#include "engine/render/gl/PixelBox.h"
 #include "engine/render/gl/Shaders.h"
 
 #include <GLES3/gl3.h>
@@ -18,13 +20,10 @@ constexpr float ConstantBias = 4.0f;
 /// outside the map. Returns the area that these texels cover.
 Rect Scissor(const Rect& area, int side)
 {
-    const auto texels = static_cast<float>(side);
-    const Vec2 min = glm::clamp(glm::floor(area.Min() * texels), 1.0f, texels - 1.0f);
-    const Vec2 max = glm::clamp(glm::ceil(area.Max() * texels), 1.0f, texels - 1.0f);
-    const glm::ivec4 box(min, max - min);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.z, box.w);
-    return Rect::FromCorners(min / texels, max / texels);
+    const glm::ivec2 size(side);
+    const PixelBox box = PixelBox::Around(area, size).Inside({{1, 1}, size - 1});
+    box.Scissor();
+    return box.AreaIn(size);
 }
 
 }  // namespace
@@ -120,8 +119,7 @@ void ShadowMap::ForgetAbsent()
 void ShadowMap::Invalidate(const Rect& area)
 {
     if (area.Overlaps(WholeMap)) {
-        const Rect stale = _stale.value_or(area);
-        _stale = Rect::FromCorners(glm::min(stale.Min(), area.Min()), glm::max(stale.Max(), area.Max()));
+        _stale = Union(_stale.value_or(area), area);
     }
 }
 
@@ -180,7 +178,7 @@ void ShadowMap::Draw(const std::vector<MeshBatch>& batches)
         _device.Draw(batch);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
+    PixelBox::StopScissoring();
 }
 
 }  // namespace Velmora::Gl
