@@ -58,6 +58,7 @@ void Play(const LaunchOptions& options)
         window.SetIcon(std::move(*icon));
     }
     Renderer renderer(window.Viewport().Size, Platform::Settings::Get().Msaa);
+    renderer.WarmUp();
     const auto loudspeaker = Platform::AudioDevice::Open();
     Platform::SystemClock clock(options.Seed);
     Platform::DesktopUrlOpener urlOpener;

@@ -11,6 +11,8 @@ namespace {
 
 /// Drawing one more area costs about as much as drawing this share of the picture.
 constexpr float CostOfAnArea = 0.015f;
+/// Each area repeats draw calls.
+constexpr std::size_t MostAreas = 4;
 /// Beyond this share, drawing everything at once is cheaper.
 constexpr float MostWorthMending = 0.7f;
 
@@ -49,20 +51,20 @@ Rect AreaOf(const Bounds& space, const Mat4& worldToClip)
     return Rect::FromCorners(min * 0.5f + 0.5f, max * 0.5f + 0.5f);
 }
 
-float CostOf(const Rect& area)
+float ShareOf(const Rect& area)
 {
-    return CostOfAnArea + area.Width * area.Height;
+    return area.Width * area.Height;
 }
 
-/// Joins it to its neighbours for as long as that saves work.
-void AddArea(std::vector<Rect>& areas, Rect area)
+/// Joins it to its neighbours for as long as that adds no more than `allowance` to what is drawn.
+void AddArea(std::vector<Rect>& areas, Rect area, float allowance)
 {
     if (!area.Overlaps(Damage::Everything)) {
         return;
     }
     area = Rect::FromCorners(glm::max(area.Min(), 0.0f), glm::min(area.Max(), 1.0f));
-    const auto isWorthJoining = [&area](const Rect& other) {
-        return CostOf(Union(area, other)) <= CostOf(area) + CostOf(other);
+    const auto isWorthJoining = [&](const Rect& other) {
+        return ShareOf(Union(area, other)) <= ShareOf(area) + ShareOf(other) + allowance;
     };
     for (auto other = areas.end(); (other = std::ranges::find_if(areas, isWorthJoining)) != areas.end();) {
         area = Union(area, *other);
@@ -92,10 +94,13 @@ public:
     void Add(const DrawList& list, std::size_t place)
     {
         for (const DrawList::Batch& batch : list.Batches()) {
-            const std::size_t shared = DigestOf(DigestOfPicture(batch.Picture.get()), batch.Inside.value_or(DrawList::Clip{}),
-                                                batch.Outside.value_or(DrawList::Hole{}));
+            const std::size_t shared =
+                DigestOf(DigestOfPicture(batch.Picture.get()), batch.Inside.value_or(DrawList::Clip{}),
+                         batch.Outside.value_or(DrawList::Hole{}));
             for (std::uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
-                const auto corner = [&](int i) -> const DrawVertex& { return list.Vertices()[list.Indices()[first + i]]; };
+                const auto corner = [&](int i) -> const DrawVertex& {
+                    return list.Vertices()[list.Indices()[first + i]];
+                };
                 Bounds space{corner(0).Position, corner(0).Position};
                 space.Encapsulate(corner(1).Position);
                 space.Encapsulate(corner(2).Position);
@@ -154,11 +159,16 @@ std::vector<Rect> Damage::Compare(const RenderQueue& queue, const View& view, fl
                                           &Mark::Digest);
     std::vector<Rect> areas;
     for (const Mark& change : changes) {
-        AddArea(areas, AreaOf(change.Space, now.WorldToClip));
+        AddArea(areas, AreaOf(change.Space, now.WorldToClip), CostOfAnArea);
+    }
+    for (float allowance = 2.0f * CostOfAnArea; areas.size() > MostAreas; allowance += CostOfAnArea) {
+        for (const Rect& area : std::exchange(areas, {})) {
+            AddArea(areas, area, allowance);
+        }
     }
     float cost = 0.0f;
     for (const Rect& area : areas) {
-        cost += CostOf(area);
+        cost += CostOfAnArea + ShareOf(area);
     }
     return cost > MostWorthMending ? std::vector{Everything} : areas;
 }

@@ -11,7 +11,7 @@ namespace Velmora {
 struct Lighting {
     Vec3 Direction{0.50f, -0.78f, 0.376f};  ///< The way the light travels.
     Color Sun{1.0f, 0.82f, 0.46f, 1.0f};
-    float Intensity = 0.38f;
+    float Intensity = 0.4f;
     Color Sky{0.68f, 0.73f, 0.85f, 1.0f};
     Color Ground{0.74f, 0.68f, 0.66f, 1.0f};
     float ShadowStrength = 1.0f;  ///< 0 switches shadows off.

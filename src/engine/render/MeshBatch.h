@@ -24,6 +24,8 @@ struct MeshInstance {
     std::array<Vec4, 3> Rows;
     Vec4 BaseColor{1.0f};
     Vec3 Emission{0.0f};
+    float ShadowLift =
+        0.0f;           ///< 1 for what may be in the shadow map itself. Floors need no lift, and keep shadows attached.
     Vec4 Finish{0.0f};  ///< Gloss, metallic, 1 if lit, and 0 if additive.
 };
 

@@ -175,7 +175,8 @@ private:
         const Faces outside = OuterFaces(toWorld);
         for (int slot = 0; slot < renderer.SharedMesh()->SlotCount(); ++slot) {
             const MeshState state = StateOf(renderer, slot, outside);
-            const MeshInstance instance = InstanceOf(renderer, slot);
+            MeshInstance instance = InstanceOf(renderer, slot);
+            instance.ShadowLift = IsFloor(bounds) ? 0.0f : 1.0f;
             // An opaque surface that is being faded turns see-through by itself.
             if (renderer.DrawnMaterial(slot).Blend != BlendMode::Opaque || instance.BaseColor.a < 1.0f) {
                 // Markings on the floor go under whatever else is see-through, wherever their middle lies.

@@ -10,7 +10,7 @@
 namespace Velmora {
 namespace {
 
-constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 1024, .Taps = 4, .Spread = 0.9f};
+constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 832, .Taps = 4, .Spread = 1.0f};
 constexpr Gl::ShadowQuality StillShadows{.MapSide = 512, .Taps = 20, .Spread = 5.5f};
 
 /// Flattens everything, so that no scale or turn in depth can push the interface out of sight.
@@ -35,9 +35,9 @@ void Unpremultiply(Platform::Bitmap& bitmap)
 DrawList SampleList()
 {
     const std::array<std::uint8_t, 3 * 3 * Platform::Bitmap::BytesPerPixel> pixels{};
-    const std::array<DrawList::TexturePtr, 4> pictures{
-        nullptr, Texture::FromPixels(3, 3, pixels), Texture::FromPixels(2, 2, std::span(pixels).first(16)),
-        std::make_shared<Texture>(2, 2, Texture::Format::Coverage)};
+    const std::array<DrawList::TexturePtr, 4> pictures{nullptr, Texture::FromPixels(3, 3, pixels),
+                                                       Texture::FromPixels(2, 2, std::span(pixels).first(16)),
+                                                       std::make_shared<Texture>(2, 2, Texture::Format::Coverage)};
     DrawList list;
     for (const DrawList::TexturePtr& picture : pictures) {
         list.AddQuad(picture, {0.0f, 0.0f, 1.0f, 1.0f}, Color::White());
@@ -48,7 +48,8 @@ DrawList SampleList()
 RenderQueue SampleQueue(const DrawList& list)
 {
     const auto triangle = std::make_shared<const Mesh>(MeshData{{{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 1}}}, {0, 1, 2}});
-    RenderQueue queue{.SeeThrough = {list}, .Casters = {{{}, triangle, Mat4(1.0f)}}, .MeshBounds = triangle->LocalBounds()};
+    RenderQueue queue{
+        .SeeThrough = {list}, .Casters = {{{}, triangle, Mat4(1.0f)}}, .MeshBounds = triangle->LocalBounds()};
     for (const DrawList::Batch& batch : std::span(list.Batches()).first(3)) {
         queue.Opaque.push_back({{triangle, 0, 3, Faces::Both, batch.Picture}, {MeshInstance(Mat4(1.0f))}});
         queue.SeeThrough.emplace_back(queue.Opaque.back());

@@ -29,11 +29,15 @@ Bounds SeenSpace(const View& view, const Bounds& meshes, const Mat4& worldToSun)
     std::optional<Bounds> seen;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Ray ray = view.RayThrough(corner);
-        for (const float height : {meshes.Min.y, meshes.Max.y}) {
-            const float levelOrRising = height == meshes.Min.y ? reach : 0.0f;
-            const float distance = ray.Direction.y < 0.0f ? (height - ray.Origin.y) / ray.Direction.y : levelOrRising;
-            const Vec3 point = worldToSun * Vec4(ray.At(std::clamp(distance, 0.0f, reach)), 1.0f);
-            Include(seen, {point, point});
+        const auto downTo = [&](float height, float otherwise) {
+            const float distance = ray.Direction.y < 0.0f ? (height - ray.Origin.y) / ray.Direction.y : otherwise;
+            return ray.At(std::clamp(distance, 0.0f, reach));
+        };
+        const Vec3 end = downTo(meshes.Min.y, reach);
+        for (const Vec3& point : {downTo(meshes.Max.y, 0.0f), Vec3(end.x, std::min(end.y, meshes.Max.y), end.z),
+                                  Vec3(end.x, meshes.Min.y, end.z)}) {
+            const Vec3 fromSun = worldToSun * Vec4(point, 1.0f);
+            Include(seen, {fromSun, fromSun});
         }
     }
     return *seen;

@@ -16,7 +16,7 @@ constexpr int Samples = 4;
 constexpr int LargestSide = 2048;
 constexpr float SunPitch = 58.0f;
 constexpr float SunYawFromCamera = 50.0f;
-constexpr float SunIntensity = 0.37f;
+constexpr float SunIntensity = 0.39f;
 /// How far a shadow's soft edge reaches, as a share of the subject's radius.
 constexpr float ShadowBlur = 0.03f;
 

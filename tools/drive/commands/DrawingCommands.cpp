@@ -35,7 +35,9 @@ void Perf(Session& session, Arguments& arguments, Answer& answer)
     const int frames = std::max(1, Session::FramesIn(arguments.Seconds()));
     arguments.End();
 
-    // A game in a window would have made its context and uploaded what is on the screen long before.
+    // A game in a window would have compiled its shaders and uploaded what is on the screen long before.
+    session.Draw();
+    Renderer::Get().WarmUp();
     const Renderer& renderer = session.Draw();
 
     std::vector<double> updates;

@@ -158,7 +158,7 @@ void Device::BindMesh(const std::shared_ptr<const Mesh>& mesh)
                    {4, GL_FLOAT, offsetof(MeshInstance, Rows) + sizeof(Vec4)},
                    {4, GL_FLOAT, offsetof(MeshInstance, Rows) + 2 * sizeof(Vec4)},
                    {4, GL_FLOAT, offsetof(MeshInstance, BaseColor)},
-                   {3, GL_FLOAT, offsetof(MeshInstance, Emission)},
+                   {4, GL_FLOAT, offsetof(MeshInstance, Emission)},
                    {4, GL_FLOAT, offsetof(MeshInstance, Finish)}});
 }
 

@@ -35,7 +35,8 @@ void RenderTarget::CopyTo(unsigned framebuffer, const PixelBox& box, glm::ivec2 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const PixelBox to{box.Min + offset, box.Max + offset};
-    glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::Clear(const Color& color)

@@ -16,7 +16,7 @@ layout(location = 4) in vec4 aRow0;
 layout(location = 5) in vec4 aRow1;
 layout(location = 6) in vec4 aRow2;
 layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec3 aEmission;
+layout(location = 8) in vec4 aEmission;  // And the shadow lift.
 layout(location = 9) in vec4 aFinish;  // Gloss, metallic, lit, covering.
 
 uniform mat4 uViewProjection;
@@ -52,26 +52,22 @@ void main()
     float metallic = aFinish.y;
 
     float facing = max(dot(normal, uToSun), 0.0);
-    facing *= 2.0 - facing;  // Lifts the walls that the sun only grazes.
-    float highlight = max(dot(normal, normalize(uToSun + toEye)), 0.0);
-    highlight *= highlight;
-    highlight *= highlight;
-    highlight *= highlight;
-    highlight *= highlight;
-    highlight *= highlight * gloss * min(facing * 2.0, 1.0);
-    vec3 sun = uSun * albedo.rgb * facing + 0.42 * highlight * mix(vec3(1.0, 0.98, 0.9), albedo.rgb * 1.5, metallic);
+    facing *= 1.6 - 0.6 * facing;  // Lifts the walls that the sun only grazes.
+    float highlight = pow(max(dot(normal, normalize(uToSun + toEye)), 0.0), 22.0);
+    highlight *= gloss * min(facing * 2.0, 1.0);
+    vec3 sun = uSun * albedo.rgb * facing + 0.5 * highlight * mix(vec3(1.0, 0.98, 0.9), albedo.rgb * 1.5, metallic);
 
     float rim = 1.0 - max(dot(normal, toEye), 0.0);
     float skyward = normal.y * 0.5 + 0.5;
     vec3 shade = albedo.rgb * mix(uGround, uSky, skyward) * (1.0 + metallic * 0.3 * reflect(-toEye, normal).y);
     shade += uSky * (rim * rim * rim * gloss * skyward * 0.5);
 
-    shade = mix(albedo.rgb, shade + sun * (1.0 - uShadowStrength), aFinish.z) + aEmission;
+    shade = mix(albedo.rgb, shade + sun * (1.0 - uShadowStrength), aFinish.z) + aEmission.rgb;
     vShade = vec4(shade, aFinish.w) * albedo.a;
     vSun = sun * (uShadowStrength * aFinish.z * albedo.a);
 
     // Looking a little above the surface keeps it from shadowing itself.
-    vShadow = (uWorldToShadow * vec4(world + normal * uShadowLift, 1.0)).xyz;
+    vShadow = (uWorldToShadow * vec4(world + normal * (uShadowLift * aEmission.w), 1.0)).xyz;
 #ifdef TEXTURED
     vec2 uv = aUv * uTiling.xy + uTiling.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);

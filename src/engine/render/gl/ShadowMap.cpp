@@ -12,9 +12,8 @@ namespace {
 constexpr int StillFramesBeforeRest = 45;
 constexpr Rect WholeMap{0.0f, 0.0f, 1.0f, 1.0f};
 
-// Pushes casters away from the sun, by their slope and by a few steps of depth, so that none shadows itself.
-constexpr float SlopeBias = 1.5f;
-constexpr float ConstantBias = 4.0f;
+/// Pushes casters away from the sun by their slope, so that none shadows itself.
+constexpr float SlopeBias = 1.0f;
 
 /// Limits drawing to the texels that an area touches. The outermost ones stay empty, and stand for all that lies
 /// outside the map. Returns the area that these texels cover.
@@ -173,7 +172,7 @@ void ShadowMap::Draw(const std::vector<MeshBatch>& batches)
     _program.Use();
     _program.Set("uViewProjection", _frame->WorldToClip());
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(SlopeBias, ConstantBias);
+    glPolygonOffset(SlopeBias, 0.0f);
     for (const MeshBatch& batch : batches) {
         _device.Draw(batch);
     }
