@@ -1,0 +1,182 @@
+// Binding the account to a login of one of the providers.
+#include "core/account/AccountManager.h"
+
+#include "Script/Utils/Global/DictionaryExtension.h"
+#include "core/network/NetworkManager.h"
+#include "core/startup/Managers.h"
+#include "core/sync/SyncDataManager.h"
+#include "engine/input/Lifecycle.h"
+#include "platform/vendor/AndroidBridge.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+
+using namespace Platform;
+
+namespace {
+
+void CallGooglePlugin(std::string_view method)
+{
+    AndroidBridge::Get().CallStatic(AccountManager::GooglePluginClass, method, {CurrentActivity()});
+}
+
+std::string PictureUrlOf(const Json& profile)
+{
+    const Json* picture = DictionaryExtension::GetDictionary(profile, "picture");
+    const Json* data = picture ? DictionaryExtension::GetDictionary(*picture, "data") : nullptr;
+    return data ? DictionaryExtension::GetString(*data, "url").value_or("") : "";
+}
+
+}  // namespace
+
+void AccountManager::OnCreate()
+{
+    Lifecycle::Get().FocusChanged.Connect(this, &AccountManager::OnFocusChanged);
+}
+
+void AccountManager::PrepareSignIn(std::function<void()> completion)
+{
+    if (std::exchange(_isSigningIn, true)) {
+        return;
+    }
+    SignInAnonymously([this, completion = std::move(completion)](bool isOk) {
+        if (isOk) {
+            completion();
+        } else {
+            NotifySignInResult(SignInResult::Fail);
+        }
+    });
+}
+
+void AccountManager::NotifySignInResult(SignInResult result)
+{
+    _isSigningIn = false;
+    OnSignInChanged.Emit(result);
+}
+
+void AccountManager::Bind(AccountType type, std::string_view path, const Json& body)
+{
+    const auto onAnswer = [this, type](bool, const std::string& response) { HandleBindRsp(type, response); };
+    Managers::Network().POST(path, body, Guard(onAnswer));
+}
+
+void AccountManager::HandleBindRsp(AccountType type, const std::string& response)
+{
+    const std::optional<Json> answer = JsonUtils::Parse(response);
+    const Json* user = answer ? DictionaryExtension::GetDictionary(*answer, "user") : nullptr;
+    const std::optional<AccountInfo> info = user ? AccountInfo::FromJson(*user) : std::nullopt;
+    if (!info) {
+        NotifySignInResult(SignInResult::Fail);
+        return;
+    }
+
+    _accountInfo = *info;
+    _accountInfo.Type = type;
+    SaveAccountInfo();
+    Managers::SyncData().NotifyAccountChanged();
+    Managers::SyncData().SyncWithServer(Guard([this](bool isOk) { NotifySignInResult(isOk ? SignInResult::Success : SignInResult::PartialSuccess); }));
+}
+
+void AccountManager::SignOutExternalAccount()
+{
+    if (_accountInfo.Type == AccountType::GOOGLE) {
+        SignOutGoogle();
+    } else if (_accountInfo.Type == AccountType::FACEBOOK) {
+        InitFacebook([] { SocialNetwork::Get().LogOut(); });
+    }
+}
+
+void AccountManager::SignInGoogle()
+{
+    PrepareSignIn([] { CallGooglePlugin("signIn"); });
+}
+
+void AccountManager::SignOutGoogle()
+{
+    CallGooglePlugin("signOut");
+}
+
+void AccountManager::BindGoogle(const std::string& idToken)
+{
+    if (idToken.empty()) {
+        NotifySignInResult(SignInResult::Fail);
+    } else {
+        Bind(AccountType::GOOGLE, "user/bindGoogle", {{"idToken", idToken}});
+    }
+}
+
+void AccountManager::SignInApple()
+{
+    // This platform has no such provider.
+    PrepareSignIn([this] { NotifySignInResult(SignInResult::Fail); });
+}
+
+void AccountManager::BindApple(const std::string& appleRsp)
+{
+    if (const std::optional<Json> body = JsonUtils::Parse(appleRsp)) {
+        Bind(AccountType::APPLE, "user/bindApple", *body);
+    } else {
+        NotifySignInResult(SignInResult::Fail);
+    }
+}
+
+void AccountManager::SignInFacebook()
+{
+    PrepareSignIn([this] { InitFacebook(Guard(&AccountManager::LogInToFacebook)); });
+}
+
+void AccountManager::InitFacebook(std::function<void()> callback)
+{
+    if (SocialNetwork::Get().IsInitialized()) {
+        callback();
+    } else {
+        SocialNetwork::Get().Initialize(std::move(callback));
+    }
+}
+
+void AccountManager::LogInToFacebook()
+{
+    _isWaitingFacebookResult = true;
+    SocialNetwork::Get().LogIn(Guard(&AccountManager::OnFacebookLoginResult));
+}
+
+void AccountManager::OnFacebookLoginResult(const std::optional<SocialAccessToken>& token)
+{
+    _isWaitingFacebookResult = false;
+    if (!token) {
+        NotifySignInResult(SignInResult::Fail);
+        return;
+    }
+    SocialNetwork::Get().GetFromGraph(token->UserId + "?fields=picture.width(72),name",
+        Guard([this, token](const GraphAnswer& answer) { BindFacebook(*token, answer); }));
+}
+
+void AccountManager::BindFacebook(const SocialAccessToken& token, const GraphAnswer& profileAnswer)
+{
+    const Json profile = JsonUtils::Parse(profileAnswer.Json).value_or(Json::object());
+    const std::string name = DictionaryExtension::GetString(profile, "name").value_or("");
+    const std::string avatar = PictureUrlOf(profile);
+    if (!profileAnswer.Error.empty() || name.empty() || avatar.empty()) {
+        NotifySignInResult(SignInResult::Fail);
+        return;
+    }
+    Bind(AccountType::FACEBOOK, "user/bindFacebook", {{"uid", token.UserId}, {"name", name}, {"avatar", avatar}, {"accessToken", token.Token}});
+}
+
+void AccountManager::OnFocusChanged(bool hasFocus)
+{
+    if (hasFocus && _isWaitingFacebookResult) {
+        StartRoutine(CancelSignInIfNoResp());
+    }
+}
+
+Routine AccountManager::CancelSignInIfNoResp()
+{
+    co_await Seconds(LoginAnswerTimeout);
+    if (std::exchange(_isWaitingFacebookResult, false)) {
+        NotifySignInResult(SignInResult::Fail);
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,83 @@
+// The player's account on the game's server: anonymous at first, and bound to a login when the player signs in.
+#pragma once
+
+#include "core/account/AccountInfo.h"
+#include "core/startup/IGameManager.h"
+#include "engine/base/Signal.h"
+#include "platform/vendor/SocialNetwork.h"
+
+namespace Velmora {
+
+class AccountManager final : public GameManager {
+public:
+    using Callback = std::function<void(bool isOk)>;
+
+    enum class SignInResult {
+        Success,
+        /// Bound, but the player's data could not be synchronised.
+        PartialSuccess,
+        Fail,
+    };
+
+    static constexpr char GooglePluginClass[] = "com.corvex.signin.GoogleSignIn";
+
+    /// Raised once for each attempt to sign in.
+    Signal<SignInResult> OnSignInChanged;
+
+    /// Reports started when the registration has been answered, well or badly.
+    void Startup() override;
+
+    const std::string& UserToken() const { return _accountInfo.Token; }
+    std::int64_t GetUserId() const { return _accountInfo.Id; }
+    bool IsRegistered() const { return !_accountInfo.Token.empty(); }
+    bool IsSignedIn() const { return _accountInfo.Type != AccountType::ANONYMOUS; }
+    bool IsSigningIn() const { return _isSigningIn; }
+    static constexpr bool IsSignInAppleSupported() { return false; }
+
+    /// Registers an account unless there is one.
+    void SignInAnonymously(Callback callback = {});
+
+    // While one attempt runs, these do nothing.
+    void SignInFacebook();
+    void SignInGoogle();
+    void SignInApple();
+
+    // The providers' answers, from the call bridge.
+    void BindGoogle(const std::string& idToken);
+    void BindApple(const std::string& appleRsp);
+
+    /// Both wipe the player's data from the device, and begin again with a new anonymous account.
+    void SignOut();
+    void DeleteAccount(Callback callback);
+    static void SignOutGoogle();
+
+private:
+    /// How long a login may stay unanswered after the player has come back to the game.
+    static constexpr float LoginAnswerTimeout = 15;
+
+    void OnCreate() override;
+
+    void LoadAccountInfo();
+    void SaveAccountInfo() const;
+    void OnRegistered(const std::string& response);
+    void SignOutExternalAccount();
+    void StartAfresh();
+
+    void PrepareSignIn(std::function<void()> completion);
+    void NotifySignInResult(SignInResult result);
+    void Bind(AccountType type, std::string_view path, const Json& body);
+    void HandleBindRsp(AccountType type, const std::string& response);
+
+    static void InitFacebook(std::function<void()> callback);
+    void LogInToFacebook();
+    void OnFacebookLoginResult(const std::optional<Platform::SocialAccessToken>& token);
+    void BindFacebook(const Platform::SocialAccessToken& token, const Platform::GraphAnswer& profileAnswer);
+    void OnFocusChanged(bool hasFocus);
+    Routine CancelSignInIfNoResp();
+
+    AccountInfo _accountInfo;
+    bool _isSigningIn = false;
+    bool _isWaitingFacebookResult = false;
+};
+
+}  // namespace Velmora

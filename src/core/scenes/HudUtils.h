@@ -1,0 +1,30 @@
+// Does one thing to both money counters of the scene, skipping one that is not there.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+/// What the core asks of a money counter.
+class HudCounter : public Component {
+public:
+    /// Above the open panels. The gem counter also fades in, and takes taps.
+    virtual void SetTop() = 0;
+    virtual void FadeIn(bool isInteractable) = 0;
+    virtual void DisableButton() = 0;
+};
+
+namespace HudUtils {
+
+/// A counter names itself when it is created.
+void SetCoinHud(HudCounter* counter);
+void SetGemHud(HudCounter* counter);
+
+void SetHudTop();
+void FadeIn(bool isInteractable);
+void DisableHudButton();
+void DisableHud();
+
+}  // namespace HudUtils
+
+}  // namespace Velmora

@@ -1,0 +1,63 @@
+#include "core/startup/SplashScene.h"
+
+#include "core/assets/AddressableUtils.h"
+#include "core/player/UserDataManager.h"
+#include "core/scenes/Utils.h"
+#include "core/services/IAdRules.h"
+#include "core/startup/Managers.h"
+#include "core/ui/UiUtils.h"
+#include "engine/assets/Scenes.h"
+#include "engine/base/Time.h"
+#include "engine/reflect/Describe.h"
+#include "platform/base/Log.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(SplashScene);
+
+void SplashScene::OnStart()
+{
+    GetNode().KeepAcrossScenes();
+    StartRoutine(AsyncLoading());
+}
+
+Routine SplashScene::AsyncLoading()
+{
+    const float startTime = Time::RealTime();
+    co_await Until(&Managers::IsReady);
+    co_await AskForConsent();
+
+    const SceneHandle load = Scenes::Load(Utils::PARKING_SCENE_NAME, SceneMode::Single, Activation::Held);
+    co_await Utils::UntilReadyToActivate(load);
+
+    const float elapsed = Time::RealTime() - startTime;
+    Log::Info("Loading time: {}", elapsed);
+    if (elapsed < MIN_LOAD_DURATION) {
+        co_await Seconds(MIN_LOAD_DURATION - elapsed);
+    }
+    Scenes::AllowActivation(load);
+    FadeOutLoadingAnimation();
+}
+
+Routine SplashScene::AskForConsent()
+{
+    const UserDataManager& player = Managers::UserData();
+    if (!player.IsAcceptPrivacy()) {
+        AddressableUtils::AsyncLoadAsSceneObject("Common/Prefab/Permissions/PrivacyPanel.prefab", &GetNode()).Wait();
+        while (!player.IsAcceptPrivacy()) {
+            co_await NextFrame();
+        }
+    }
+    if (Managers::Ads().ShowPendingGdprDialog(*Utils::GetCurrentUiCanvas())) {
+        while (player.GdprStatus() == GDPRStatus::Unknown) {
+            co_await Seconds(ConsentPollInterval);
+        }
+    }
+}
+
+void SplashScene::FadeOutLoadingAnimation()
+{
+    UiUtils::FadeOutAndDestroy(GetNode(), FadeDuration);
+}
+
+}  // namespace Velmora

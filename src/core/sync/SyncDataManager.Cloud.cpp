@@ -1,0 +1,127 @@
+// The exchange with the server, for a player who has signed in.
+#include "core/sync/SyncDataManager.h"
+
+#include "Script/Utils/Global/DictionaryExtension.h"
+#include "core/account/AccountManager.h"
+#include "core/network/NetworkManager.h"
+#include "core/startup/Managers.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+
+namespace {
+
+constexpr std::string_view Endpoint = "accountData/v2";
+
+}  // namespace
+
+void SyncDataManager::SyncWithServer(Callback callback)
+{
+    StartRoutine(Synchronize(callback ? std::move(callback) : [](bool) {}));
+}
+
+Routine SyncDataManager::Synchronize(Callback callback)
+{
+    co_await Managers::Account().UntilStarted();
+    if (!Managers::Account().IsSignedIn()) {
+        callback(true);
+    } else if (_isSyncing) {
+        callback(false);
+    } else {
+        FetchServerData(callback);
+        if (!std::exchange(_didScheduleUpdate, true)) {
+            StartRoutine(CheckLocalChanges());
+        }
+    }
+}
+
+void SyncDataManager::FetchServerData(Callback callback)
+{
+    _isSyncing = true;
+    Managers::Network().GET(Endpoint, Guard([this, callback, account = _accountSerial](bool, const std::string& response) {
+        const bool isMerged = account == _accountSerial && OnFetched(response);
+        callback(isMerged);
+        if (isMerged) {
+            OnDataUpdated.Emit();
+        }
+    }));
+}
+
+bool SyncDataManager::OnFetched(const std::string& response)
+{
+    _isSyncing = false;
+    const std::optional<Json> answer = JsonUtils::Parse(response);
+    const Json* serverData = answer ? DictionaryExtension::GetDictionary(*answer, "payload") : nullptr;
+    if (!serverData) {
+        return false;
+    }
+
+    Json updates = MergeData(*serverData, Data());
+    ++_revision;
+    _needFetchServerData = false;
+    _hasLocalChange = !updates.empty();
+    if (_hasLocalChange) {
+        // The server tells by this key whether the upload is out of date.
+        if (!PrimaryKey.empty() && Data().contains(PrimaryKey)) {
+            updates[PrimaryKey] = Data()[PrimaryKey];
+        }
+        UploadServer(updates);
+    }
+    SaveData();
+    return true;
+}
+
+void SyncDataManager::UploadIfDirty()
+{
+    if (!Managers::Account().IsSignedIn() || !_hasLocalChange || _isSyncing) {
+        return;
+    }
+    if (_needFetchServerData) {
+        SyncWithServer();
+    } else {
+        UploadServer(Data());
+    }
+}
+
+void SyncDataManager::UploadServer(const Json& data)
+{
+    _isSyncing = true;
+    Managers::Network().POST(Endpoint, data, Guard([this, account = _accountSerial, revision = _revision](bool, const std::string& response) {
+        if (account == _accountSerial) {
+            OnUploaded(revision, response);
+        }
+    }));
+}
+
+void SyncDataManager::OnUploaded(std::uint64_t revision, const std::string& response)
+{
+    _isSyncing = false;
+    const std::optional<Json> answer = JsonUtils::Parse(response);
+    if (!answer) {
+        return;
+    }
+    const int code = DictionaryExtension::GetInt(*answer, "code", RESULT_OK);
+    if (code == RESULT_DATA_IS_OLD) {
+        _needFetchServerData = true;
+    } else if (code == RESULT_OK && revision == _revision) {
+        _hasLocalChange = false;
+    }
+}
+
+void SyncDataManager::NotifyAccountChanged()
+{
+    ++_accountSerial;
+    _isSyncing = false;
+    _needFetchServerData = true;
+}
+
+Routine SyncDataManager::CheckLocalChanges()
+{
+    while (true) {
+        co_await Seconds(static_cast<float>(UploadIntervalSeconds));
+        UploadIfDirty();
+    }
+}
+
+}  // namespace Velmora

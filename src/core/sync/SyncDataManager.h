@@ -1,0 +1,76 @@
+// The part of the player's state that follows the account: kept in a file, and in step with the server's copy.
+#pragma once
+
+#include "core/startup/IGameManager.h"
+#include "core/sync/SyncDocument.h"
+#include "core/sync/SyncMerger.h"
+#include "engine/base/Signal.h"
+
+#include <filesystem>
+
+namespace Velmora {
+
+class SyncDataManager final : public GameManager, public SyncDocument, public SyncMerger {
+public:
+    using Callback = std::function<void(bool isOk)>;
+
+    // The server's answers to an upload.
+    static constexpr int RESULT_OK = 0;
+    static constexpr int RESULT_DATA_IS_OLD = 40001001;
+
+    /// Raised when the document has changed under its readers: after a merge, and after `DeleteAll`.
+    Signal<> OnDataUpdated;
+
+    int UploadIntervalSeconds = 300;
+
+    /// Loads the document at once, and reports started when the first synchronisation has ended.
+    void Startup() override;
+    void NotifyChanged() override;
+
+    /// Turn it off around a batch of changes to have them written together.
+    bool AutoSave() const { return _autoSave; }
+    void SetAutoSave(bool autoSave);
+    void SaveData();
+    /// Forgets the player, on the disk too.
+    void DeleteAll();
+
+    /// Fetches, merges and uploads what the server lacks. Succeeds at once for an anonymous player, and fails at once
+    /// while another exchange runs.
+    void SyncWithServer(Callback callback = {});
+    void UploadIfDirty();
+    /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
+    void NotifyAccountChanged();
+
+private:
+    void OnDestroy() override;
+
+    std::filesystem::path GetBackupFileName() const;
+    void Load();
+    void Write();
+    void OnWritten(std::uint64_t revision, std::error_code error);
+    bool IsDirty() const { return _writtenRevision < _revision; }
+
+    Routine Synchronize(Callback callback);
+    Routine CheckLocalChanges();
+    void FetchServerData(Callback callback);
+    bool OnFetched(const std::string& response);
+    void UploadServer(const Json& data);
+    void OnUploaded(std::uint64_t revision, const std::string& response);
+
+    std::filesystem::path _dataFileName;
+    /// Counts the changes, so that a write or an upload settles only those that it holds.
+    std::uint64_t _revision = 0;
+    std::uint64_t _writtenRevision = 0;
+    bool _isWriting = false;
+    bool _isSaveWaiting = false;
+    bool _autoSave = true;
+
+    /// Counts the accounts, so that an answer can tell whether it is still wanted.
+    int _accountSerial = 0;
+    bool _hasLocalChange = false;
+    bool _isSyncing = false;
+    bool _needFetchServerData = true;
+    bool _didScheduleUpdate = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,20 @@
+// Every vendor service, as a local stand-in. A stand-in answers in a later frame and sends nothing anywhere.
+#pragma once
+
+#include "standins/StandInAndroid.h"
+#include "standins/StandInDevice.h"
+#include "standins/StandInSignIn.h"
+
+namespace Velmora {
+
+/// Make it after the platform's services and before the engine. A new stand-in is a member here.
+struct StandIns {
+    StandIns() { AddGoogleSignIn(Android); }
+
+    StandInAndroid Android;
+    StandInVibrator Vibrator;
+    StandInAttribution Attribution;
+    StandInSocialNetwork SocialNetwork;
+};
+
+}  // namespace Velmora
