@@ -1,0 +1,31 @@
+// The base of a dialog's own component, which sits beside the `Panel` on the dialog's root.
+#pragma once
+
+#include "core/ui/controls/ButtonExtensions.h"
+#include "core/ui/panels/Panel.h"
+
+namespace Velmora {
+
+class Dialog : public Component {
+public:
+    void Close() { Panel::DestroyPanel(&GetNode()); }
+
+protected:
+    Panel& GetPanel() const { return GetNode().Require<Panel>(); }
+
+    /// A node of the dialog, or its component.
+    template <class T = Node>
+    T& Part(std::string_view path) const
+    {
+        return GetNode().Require<T>(path);
+    }
+
+    /// `OnClick("SafeArea/Bg/CloseBtn", &Dialog::Close);`
+    template <class Self>
+    Button& OnClick(std::string_view path, void (Self::*method)())
+    {
+        return ButtonExtensions::Bind(GetNode(), path, static_cast<Self*>(this), method);
+    }
+};
+
+}  // namespace Velmora

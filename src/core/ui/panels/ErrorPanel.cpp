@@ -1,0 +1,20 @@
+#include "core/ui/panels/ErrorPanel.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(ErrorPanel);
+
+void ErrorPanel::Show(std::string message)
+{
+    Panel::Open<ErrorPanel>(PATH, nullptr, [message = std::move(message)](ErrorPanel& panel) { panel.SetText(message); });
+}
+
+void ErrorPanel::SetText(std::string message)
+{
+    Part<Label>("SafeArea/Bg/Content").SetText(std::move(message));
+}
+
+}  // namespace Velmora
