@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
+#include "app/Startup.h"
 #include "engine/Engine.h"
-#include "engine/assets/Scenes.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/Messages.h"
@@ -12,24 +12,9 @@
 #include "platform/system/DeepLinks.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/tasks/Workers.h"
-
-#include <fmt/format.h>
-
-#include <stdexcept>
+#include "standins/StandIns.h"
 
 namespace Velmora {
-namespace {
-
-void LoadFirstScene(const std::string& name)
-{
-    if (!name.empty() && !Scenes::Load(name).Wait()) {
-        throw std::runtime_error(
-            fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
-                        Platform::Folders::Get().Content().native(), name));
-    }
-}
-
-}  // namespace
 
 /// Each may use those above it.
 struct Application::Members {
@@ -37,6 +22,7 @@ struct Application::Members {
     Platform::Workers workers;
     Platform::Preferences preferences{Platform::Folders::Get().Data() / "prefs.json"};
     Platform::CurlHttp http{Platform::Settings::Get().CaFile};
+    StandIns standIns;
     Engine engine;
     Connection silenceWhilePaused =
         Lifecycle::Get().PauseChanged.Connect([](bool isPaused) { Mixer::Get().SetAllPaused(isPaused); });
@@ -45,7 +31,7 @@ struct Application::Members {
 Application::Application(const LaunchOptions& options) : _members(new Members{Platform::DeepLinks(options.Link)})
 {
     Screen::Get().SetSize(options.ScreenSize);
-    LoadFirstScene(options.FirstScene);
+    StartGame(options.FirstScene);
 }
 
 Application::~Application()

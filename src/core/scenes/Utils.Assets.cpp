@@ -1,8 +1,10 @@
 // Assets by their short names, and the decorations made of them.
 #include "core/scenes/Utils.h"
 
+#include "Script/Utils/Addressable/CachedLabelPathsMgr.h"
 #include "Script/Utils/Global/TextUtils.h"
 #include "core/assets/AddressableUtils.h"
+#include "core/startup/Managers.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -73,7 +75,8 @@ void UnLoadAb(std::string_view name)
 
 std::shared_ptr<Asset> LoadBuildRes(std::string_view labelName, std::string_view name)
 {
-    //CITY
+    const std::string address = Toolkit::CachedLabelPathsMgr::Ins<BuildManager>().GetLoadedPath(std::string(labelName), name);
+    return Toolkit::CachedAddressableMgr::Ins<BuildManager>().SyncCacheLoad(address);
 }
 
 Node* InstantiateFromAALabelCity(std::string_view name, Node* parent)

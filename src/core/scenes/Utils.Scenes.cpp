@@ -75,7 +75,6 @@ Routine ReloadScene()
         co_return;
     }
     co_await CoverScene();
-    //MATERIALS
     if (ISkinService* skins = Managers::Find<ISkinService>()) {
         skins->ResetSkinMgr(false);
     }

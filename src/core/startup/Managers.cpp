@@ -35,7 +35,7 @@ void Managers::OnCreate()
     IsFirstEnterGame = true;
 
     CallBridge::Initialize();
-    Script::Utils::InitStatics();
+    Toolkit::InitStatics();
     InitAttribution();
 }
 

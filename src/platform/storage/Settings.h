@@ -32,6 +32,10 @@ public:
     std::string FeedbackFilesUrl;
     std::string FeedbackKey;
     std::string FeedbackSalt;
+    std::string AttributionAppToken;
+    /// The game's page in the social network.
+    std::string SocialPageId;
+    std::string SocialPageName = "velmora";
 
     /// The trusted certificates; empty for the system's.
     std::filesystem::path CaFile;

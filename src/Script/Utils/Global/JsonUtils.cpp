@@ -29,4 +29,9 @@ std::optional<Json> Parse(std::string_view text)
     }
 }
 
+std::string Serialize(const Json& value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace Velmora::JsonUtils

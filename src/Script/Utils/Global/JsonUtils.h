@@ -27,5 +27,8 @@ Json ParseValue(std::string_view text);
 /// A loose dictionary; nothing for a text that is not a JSON object.
 std::optional<Json> Parse(std::string_view text);
 
+/// On one line. Bytes that are not UTF-8 become replacement characters.
+std::string Serialize(const Json& value);
+
 }  // namespace JsonUtils
 }  // namespace Velmora

@@ -1,0 +1,51 @@
+#include "app/Startup.h"
+
+#include "app/IdleServices.h"
+#include "core/scenes/Utils.h"
+#include "core/startup/CoreManagers.h"
+#include "core/startup/Managers.h"
+#include "engine/assets/Scenes.h"
+#include "platform/storage/Folders.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Velmora {
+
+namespace {
+
+void AddManagers(Managers& managers)
+{
+    AddCoreManagers(managers);
+
+    managers.Add<IdleAnalytics>();
+    managers.Add<IdleRemoteConfig>();
+    managers.Add<IdleAds>();
+}
+
+Routine LoadWhenReady(std::string scene)
+{
+    co_await Until(&Managers::IsReady);
+    Scenes::Load(scene);
+}
+
+}  // namespace
+
+void StartGame(const std::string& firstScene)
+{
+    Managers& managers = Managers::Create();
+    AddManagers(managers);
+    managers.Start();
+
+    if (firstScene != Utils::SPLASH_SCENE_NAME) {
+        if (!firstScene.empty()) {
+            managers.StartRoutine(LoadWhenReady(firstScene));
+        }
+    } else if (!Scenes::Load(firstScene).Wait()) {
+        throw std::runtime_error(fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
+                        Platform::Folders::Get().Content().native(), firstScene));
+    }
+}
+
+}  // namespace Velmora
