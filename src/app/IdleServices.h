@@ -36,7 +36,10 @@ public:
 class IdleAds : public IdleManager, public IAdRules {
 public:
     void ShowInterstitial(AdUnit) override {}
-    void ShowRewardVideo(AdUnit, std::function<void(bool)> callback) override { StartRoutine(Reward(std::move(callback))); }
+    void ShowRewardVideo(AdUnit, std::function<void(bool)> callback) override
+    {
+        StartRoutine(Reward(std::move(callback)));
+    }
     void ShowBanner() override {}
     void HideBanner() override {}
     void SetGameLevel(int) override {}

@@ -43,7 +43,8 @@ void StartGame(const std::string& firstScene)
             managers.StartRoutine(LoadWhenReady(firstScene));
         }
     } else if (!Scenes::Load(firstScene).Wait()) {
-        throw std::runtime_error(fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
+        throw std::runtime_error(
+            fmt::format("{}: cannot load the scene \"{}\"; the game's content is missing or damaged",
                         Platform::Folders::Get().Content().native(), firstScene));
     }
 }

@@ -47,7 +47,8 @@ PluginObject StandInAndroid::NewObject(std::string_view className)
     return {std::string(className), ++_objectCount};
 }
 
-PluginValue StandInAndroid::InvokeStatic(std::string_view className, std::string_view method, const PluginArguments& arguments)
+PluginValue StandInAndroid::InvokeStatic(std::string_view className, std::string_view method,
+                                         const PluginArguments& arguments)
 {
     const auto plugin = _plugins.find(className);
     if (plugin == _plugins.end()) {

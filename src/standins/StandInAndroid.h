@@ -8,7 +8,8 @@ namespace Velmora {
 
 class StandInAndroid final : public Object, public Platform::AndroidBridge {
 public:
-    using Plugin = std::function<Platform::PluginValue(std::string_view method, const Platform::PluginArguments& arguments)>;
+    using Plugin =
+        std::function<Platform::PluginValue(std::string_view method, const Platform::PluginArguments& arguments)>;
 
     /// It comes with the call bridge's own class.
     StandInAndroid();
@@ -21,9 +22,11 @@ public:
     Platform::PluginObject NewObject(std::string_view className) override;
 
 private:
-    Platform::PluginValue InvokeStatic(std::string_view className, std::string_view method, const Platform::PluginArguments& arguments) override;
+    Platform::PluginValue InvokeStatic(std::string_view className, std::string_view method,
+                                       const Platform::PluginArguments& arguments) override;
     /// The only objects that the game makes are builders, so each call answers with the object.
-    Platform::PluginValue Invoke(const Platform::PluginObject& object, std::string_view method, const Platform::PluginArguments& arguments) override;
+    Platform::PluginValue Invoke(const Platform::PluginObject& object, std::string_view method,
+                                 const Platform::PluginArguments& arguments) override;
 
     std::map<std::string, Plugin, std::less<>> _plugins;
     int _objectCount = 0;

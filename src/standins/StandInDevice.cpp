@@ -24,7 +24,8 @@ void StandInVibrator::Vibrate(std::int64_t milliseconds, int amplitude)
 void StandInAttribution::Start(const AttributionConfig& config)
 {
     _deviceId = Digest::Md5(Folders::Get().Data().native());
-    Journal::Record("attribution", "start", Json::array({config.IsProduction ? "production" : "sandbox", config.UrlStrategy}));
+    Journal::Record("attribution", "start",
+                    Json::array({config.IsProduction ? "production" : "sandbox", config.UrlStrategy}));
 }
 
 void StandInAttribution::TrackEvent(const AttributionEvent& event)

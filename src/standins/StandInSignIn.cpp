@@ -29,7 +29,9 @@ void StandInSocialNetwork::Initialize(std::function<void()> callback)
 void StandInSocialNetwork::LogIn(std::function<void(const std::optional<SocialAccessToken>&)> callback)
 {
     Journal::Record(ServiceName, "logIn");
-    Workers::Get().PostToMain([callback = std::move(callback)] { callback(SocialAccessToken{.UserId = "1001", .Token = "stand-in-social-player"}); });
+    Workers::Get().PostToMain([callback = std::move(callback)] {
+        callback(SocialAccessToken{.UserId = "1001", .Token = "stand-in-social-player"});
+    });
 }
 
 void StandInSocialNetwork::LogOut()

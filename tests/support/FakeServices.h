@@ -32,7 +32,10 @@ public:
         }
     }
 
-    void SetUserProperty(std::string_view key, const EventValue& value) override { Properties[std::string(key)] = TextOf(value); }
+    void SetUserProperty(std::string_view key, const EventValue& value) override
+    {
+        Properties[std::string(key)] = TextOf(value);
+    }
 
     void TrackUserLaunchTime() override
     {
@@ -59,9 +62,18 @@ public:
 
     void Startup() override { SetStatus(ManagerStatus::Started); }
     bool IsReady() const override { return true; }
-    int GetIntRemoteConfig(std::string_view key) const override { return TextUtils::ParseInt(GetStringRemoteConfig(key)).value_or(0); }
-    double GetDoubleRemoteConfig(std::string_view key) const override { return std::atof(GetStringRemoteConfig(key).c_str()); }
-    std::string GetStringRemoteConfig(std::string_view key) const override { return Values.contains(key) ? Values.at(key) : ""; }
+    int GetIntRemoteConfig(std::string_view key) const override
+    {
+        return TextUtils::ParseInt(GetStringRemoteConfig(key)).value_or(0);
+    }
+    double GetDoubleRemoteConfig(std::string_view key) const override
+    {
+        return std::atof(GetStringRemoteConfig(key).c_str());
+    }
+    std::string GetStringRemoteConfig(std::string_view key) const override
+    {
+        return Values.contains(key) ? Values.at(key) : "";
+    }
     bool GetBooleanRemoteConfig(std::string_view key) const override { return GetStringRemoteConfig(key) == "true"; }
     void SetUserId(std::string_view userId) override { UserId = userId; }
     std::string AnalyticsInstanceId() const override { return "test-instance"; }

@@ -38,7 +38,8 @@ AccountInfo AccountInfo::FromLegacyToken(const std::string& token)
 std::string AccountInfo::ToJson() const
 {
     const auto textOrNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
-    return JsonUtils::Serialize({{"Id", Id}, {"Token", Token}, {"Name", textOrNull(Name)}, {"Avatar", textOrNull(Avatar)}, {"Type", Type}});
+    return JsonUtils::Serialize(
+        {{"Id", Id}, {"Token", Token}, {"Name", textOrNull(Name)}, {"Avatar", textOrNull(Avatar)}, {"Type", Type}});
 }
 
 }  // namespace Velmora

@@ -75,7 +75,8 @@ void AccountManager::HandleBindRsp(AccountType type, const std::string& response
     _accountInfo.Type = type;
     SaveAccountInfo();
     Managers::SyncData().NotifyAccountChanged();
-    Managers::SyncData().SyncWithServer(Guard([this](bool isOk) { NotifySignInResult(isOk ? SignInResult::Success : SignInResult::PartialSuccess); }));
+    Managers::SyncData().SyncWithServer(
+        Guard([this](bool isOk) { NotifySignInResult(isOk ? SignInResult::Success : SignInResult::PartialSuccess); }));
 }
 
 void AccountManager::SignOutExternalAccount()
@@ -148,7 +149,8 @@ void AccountManager::OnFacebookLoginResult(const std::optional<SocialAccessToken
         NotifySignInResult(SignInResult::Fail);
         return;
     }
-    SocialNetwork::Get().GetFromGraph(token->UserId + "?fields=picture.width(72),name",
+    SocialNetwork::Get().GetFromGraph(
+        token->UserId + "?fields=picture.width(72),name",
         Guard([this, token](const GraphAnswer& answer) { BindFacebook(*token, answer); }));
 }
 
@@ -161,7 +163,8 @@ void AccountManager::BindFacebook(const SocialAccessToken& token, const GraphAns
         NotifySignInResult(SignInResult::Fail);
         return;
     }
-    Bind(AccountType::FACEBOOK, "user/bindFacebook", {{"uid", token.UserId}, {"name", name}, {"avatar", avatar}, {"accessToken", token.Token}});
+    Bind(AccountType::FACEBOOK, "user/bindFacebook",
+         {{"uid", token.UserId}, {"name", name}, {"avatar", avatar}, {"accessToken", token.Token}});
 }
 
 void AccountManager::OnFocusChanged(bool hasFocus)

@@ -14,7 +14,18 @@ namespace Velmora {
 class LocalizationManager final : public GameManager {
 public:
     /// In the order in which they are offered.
-    static constexpr std::array SupportedLanguages{SystemLanguage::English, SystemLanguage::French, SystemLanguage::German, SystemLanguage::Japanese, SystemLanguage::Portuguese, SystemLanguage::Russian, SystemLanguage::Spanish, SystemLanguage::Dutch, SystemLanguage::Italian, SystemLanguage::Korean, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional};
+    static constexpr std::array SupportedLanguages{SystemLanguage::English,
+                                                   SystemLanguage::French,
+                                                   SystemLanguage::German,
+                                                   SystemLanguage::Japanese,
+                                                   SystemLanguage::Portuguese,
+                                                   SystemLanguage::Russian,
+                                                   SystemLanguage::Spanish,
+                                                   SystemLanguage::Dutch,
+                                                   SystemLanguage::Italian,
+                                                   SystemLanguage::Korean,
+                                                   SystemLanguage::ChineseSimplified,
+                                                   SystemLanguage::ChineseTraditional};
 
     Signal<> OnLanguageChanged;
 

@@ -27,7 +27,8 @@ void DescribeClient(HttpRequest& request)
     // Misspelt, and the server expects it so.
     SafeSetRequestHeader(request, "Accept-Encording", "gzip");
     SafeSetRequestHeader(request, "X-COUNTRY", region.empty() ? "unknown" : Url::Escape(region));
-    SafeSetRequestHeader(request, "X-CLIENT", fmt::format("{}/{}", firstWord == "iPhone" ? "iOS" : firstWord, Product::Version()));
+    SafeSetRequestHeader(request, "X-CLIENT",
+                         fmt::format("{}/{}", firstWord == "iPhone" ? "iOS" : firstWord, Product::Version()));
     SafeSetRequestHeader(request, "X-OS", Url::Escape(lastWord));
 }
 

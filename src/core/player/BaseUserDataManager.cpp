@@ -73,7 +73,8 @@ double BaseUserDataManager::AdLTV() const
 void BaseUserDataManager::ResetAfterSignOut()
 {
     namespace Keys = UserDataKeys;
-    DeleteKeys({Keys::FirstLaunchTime, Keys::LastLaunchTime, Keys::LastRetentionDay, Keys::LoginDays, Keys::StreakLoginDays, Keys::MaxStreakLoginDays, Keys::Sound, Keys::Music, Keys::Vibrate});
+    DeleteKeys({Keys::FirstLaunchTime, Keys::LastLaunchTime, Keys::LastRetentionDay, Keys::LoginDays,
+                Keys::StreakLoginDays, Keys::MaxStreakLoginDays, Keys::Sound, Keys::Music, Keys::Vibrate});
     Managers::Analytics().TrackUserLaunchTime();
 }
 

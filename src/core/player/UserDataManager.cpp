@@ -35,7 +35,12 @@ void UserDataManager::ResetAfterSignOut()
 {
     BaseUserDataManager::ResetAfterSignOut();
     namespace Keys = UserDataKeys;
-    DeleteKeys({Keys::CurrentCarSkinId, Keys::CurrentExhaustSkin, Keys::CurrentGuardSkin, Keys::CurrentThemeSkin, Keys::PreviousCarSkin, Keys::PreviousThemeSkin, Keys::PreviousGuardSkin, Keys::CountOfForceSkinChange, Keys::ShouldShowSkinToast, Keys::CurrentFestivalId, Keys::CumulativeCoinsUsed, Keys::IsShowSkinNotify, Keys::IsShowBuildNotify, Keys::UserDataVersion, Keys::ShowNoticeSignCount, Keys::CumulativeGemsUsed, Keys::IsShowCarNotify, Keys::IsShowExhaustNotify, Keys::IsShowThemeNotify, Keys::IsShowGuardNotify});
+    DeleteKeys(
+        {Keys::CurrentCarSkinId,    Keys::CurrentExhaustSkin,  Keys::CurrentGuardSkin,    Keys::CurrentThemeSkin,
+         Keys::PreviousCarSkin,     Keys::PreviousThemeSkin,   Keys::PreviousGuardSkin,   Keys::CountOfForceSkinChange,
+         Keys::ShouldShowSkinToast, Keys::CurrentFestivalId,   Keys::CumulativeCoinsUsed, Keys::IsShowSkinNotify,
+         Keys::IsShowBuildNotify,   Keys::UserDataVersion,     Keys::ShowNoticeSignCount, Keys::CumulativeGemsUsed,
+         Keys::IsShowCarNotify,     Keys::IsShowExhaustNotify, Keys::IsShowThemeNotify,   Keys::IsShowGuardNotify});
     Platform::Preferences::Get().Flush();
 }
 
@@ -134,12 +139,14 @@ void UserDataManager::SetClaimedAppUpdateRewardVersion(std::string_view version)
 std::string UserDataManager::GetFeedbackExtraInfo() const
 {
     return fmt::format("Level:{};Coins:{};AdLTV:{:.2f};LoginDays:{};MaxStreakLogin:{};InstallVersion:{};",
-                       CurrentPuzzleIndex() + 1, Coins(), AdLTV(), LoginDays(), MaxStreakLoginDays(), InstallVersion().value_or(""));
+                       CurrentPuzzleIndex() + 1, Coins(), AdLTV(), LoginDays(), MaxStreakLoginDays(),
+                       InstallVersion().value_or(""));
 }
 
 std::string UserDataManager::GetValueProperties() const
 {
-    return fmt::format("lt_ad_value:{:.2f};lt_ad_top30:{};", AdLTV(), Managers::Ads().GetFrequencyOfEvent(CountedEvent::Top30));
+    return fmt::format("lt_ad_value:{:.2f};lt_ad_top30:{};", AdLTV(),
+                       Managers::Ads().GetFrequencyOfEvent(CountedEvent::Top30));
 }
 
 std::string UserDataManager::GetStatusProperties() const
@@ -147,14 +154,16 @@ std::string UserDataManager::GetStatusProperties() const
     const ICityService* city = Managers::Find<ICityService>();
     return fmt::format("userId:{};max_lv:{};bosslevel_enter:{};bosslevel_finish:{};lt_lv_count:{};coins_count:{};"
                        "lt_coins_use:{};Area:{};Building:{};",
-                       Managers::Account().GetUserId(), CurrentPuzzleIndex() + 1, GetEnterBossCount(), CompletedBossPuzzleCount(), GetEnterClassicCount(), Coins(), CumulativeCoinsUsed(),
+                       Managers::Account().GetUserId(), CurrentPuzzleIndex() + 1, GetEnterBossCount(),
+                       CompletedBossPuzzleCount(), GetEnterClassicCount(), Coins(), CumulativeCoinsUsed(),
                        (city ? city->CurrentCityId() : 0) + 1, city ? city->GetAllUpgradeCount() : 0);
 }
 
 std::string UserDataManager::GetTimeProperties() const
 {
     return fmt::format("last_open_time:{};continuous_login_days:{};max_continuous_login_days:{};lt_login_days:{}",
-                       TimeUtils::FormatUnixTime(LastLaunchTime()), StreakLoginDays(), MaxStreakLoginDays(), LoginDays());
+                       TimeUtils::FormatUnixTime(LastLaunchTime()), StreakLoginDays(), MaxStreakLoginDays(),
+                       LoginDays());
 }
 
 }  // namespace Velmora

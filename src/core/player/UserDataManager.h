@@ -73,7 +73,9 @@ public:
     template <class SkinInfo>
     static float GetSkinRewardProgress(const SkinInfo* before, const SkinInfo* current, int completedCount)
     {
-        return before && current ? ProgressInCycle(completedCount, before->UnlockCondition, current->UnlockCondition - before->UnlockCondition) : 0;
+        return before && current ? ProgressInCycle(completedCount, before->UnlockCondition,
+                                                   current->UnlockCondition - before->UnlockCondition)
+                                 : 0;
     }
 
     template <class SkinInfo>

@@ -21,9 +21,11 @@ constexpr int HandFrameCount = 4;
 
 void LoadRandomEmoji(std::string_view mood, Node& owner, SpriteCallback callback)
 {
-    const std::string address = fmt::format("Common/Image/Done/emoji/emoji_{}_{}.png", mood, Random::Range(0, EmojiCount));
+    const std::string address =
+        fmt::format("Common/Image/Done/emoji/emoji_{}_{}.png", mood, Random::Range(0, EmojiCount));
     const AssetHandle<Sprite> load = AddressableUtils::AsyncLoadAs<Sprite>(owner, address);
-    load.OnCompleted(&owner, [callback = std::move(callback)](const AssetHandle<Sprite>& done) { callback(done.Result()); });
+    load.OnCompleted(&owner,
+                     [callback = std::move(callback)](const AssetHandle<Sprite>& done) { callback(done.Result()); });
 }
 
 Tween DoublePulse(Node& button, float scale)
@@ -75,7 +77,8 @@ void UnLoadAb(std::string_view name)
 
 std::shared_ptr<Asset> LoadBuildRes(std::string_view labelName, std::string_view name)
 {
-    const std::string address = Toolkit::CachedLabelPathsMgr::Ins<BuildManager>().GetLoadedPath(std::string(labelName), name);
+    const std::string address =
+        Toolkit::CachedLabelPathsMgr::Ins<BuildManager>().GetLoadedPath(std::string(labelName), name);
     return Toolkit::CachedAddressableMgr::Ins<BuildManager>().SyncCacheLoad(address);
 }
 

@@ -1,6 +1,7 @@
 // Scene changes, and the overlays that cover a wait.
 #include "core/scenes/Utils.h"
 
+#include "Script/Utils/Materials/MaterialExCacheMgr.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/scenes/LoadScenePanel.h"
 #include "core/services/ICityService.h"
@@ -75,6 +76,7 @@ Routine ReloadScene()
         co_return;
     }
     co_await CoverScene();
+    Toolkit::MaterialExCacheMgr::Ins().ClearCachedMaterial(false);
     if (ISkinService* skins = Managers::Find<ISkinService>()) {
         skins->ResetSkinMgr(false);
     }

@@ -58,7 +58,8 @@ void Managers::Start()
 void Managers::S_Destroy()
 {
     s_isReady = false;
-    Erase<NetworkManager, AccountManager, IAnalytics, UpdateManager, IRemoteConfig, UserDataManager, LocalizationManager>();
+    Erase<NetworkManager, AccountManager, IAnalytics, UpdateManager, IRemoteConfig, UserDataManager,
+          LocalizationManager>();
 }
 
 Routine Managers::StartupManagers()

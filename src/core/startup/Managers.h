@@ -49,9 +49,10 @@ public:
     {
         Manager& manager = GetNode().Add<Manager>();
         EnterAs<Manager, ISkinService, ICityService>(manager);
-        const int place = EnterAs<LocalizationManager, NetworkManager, AccountManager, IAnalytics, UpdateManager,
-                                  IRemoteConfig, SyncDataManager, UserDataManager, VibrationManager, DeeplinkManager,
-                                  PushManager, Velmora::PuzzleStore, AudioManager, IAdRules, SkinManager, BuildManager>(manager);
+        const int place =
+            EnterAs<LocalizationManager, NetworkManager, AccountManager, IAnalytics, UpdateManager, IRemoteConfig,
+                    SyncDataManager, UserDataManager, VibrationManager, DeeplinkManager, PushManager,
+                    Velmora::PuzzleStore, AudioManager, IAdRules, SkinManager, BuildManager>(manager);
         _startSequence.emplace(place, &manager);
         return manager;
     }

@@ -39,13 +39,14 @@ Routine SyncDataManager::Synchronize(Callback callback)
 void SyncDataManager::FetchServerData(Callback callback)
 {
     _isSyncing = true;
-    Managers::Network().GET(Endpoint, Guard([this, callback, account = _accountSerial](bool, const std::string& response) {
-        const bool isMerged = account == _accountSerial && OnFetched(response);
-        callback(isMerged);
-        if (isMerged) {
-            OnDataUpdated.Emit();
-        }
-    }));
+    Managers::Network().GET(Endpoint,
+                            Guard([this, callback, account = _accountSerial](bool, const std::string& response) {
+                                const bool isMerged = account == _accountSerial && OnFetched(response);
+                                callback(isMerged);
+                                if (isMerged) {
+                                    OnDataUpdated.Emit();
+                                }
+                            }));
 }
 
 bool SyncDataManager::OnFetched(const std::string& response)
@@ -87,11 +88,13 @@ void SyncDataManager::UploadIfDirty()
 void SyncDataManager::UploadServer(const Json& data)
 {
     _isSyncing = true;
-    Managers::Network().POST(Endpoint, data, Guard([this, account = _accountSerial, revision = _revision](bool, const std::string& response) {
-        if (account == _accountSerial) {
-            OnUploaded(revision, response);
-        }
-    }));
+    Managers::Network().POST(
+        Endpoint, data,
+        Guard([this, account = _accountSerial, revision = _revision](bool, const std::string& response) {
+            if (account == _accountSerial) {
+                OnUploaded(revision, response);
+            }
+        }));
 }
 
 void SyncDataManager::OnUploaded(std::uint64_t revision, const std::string& response)

@@ -88,11 +88,9 @@ void SyncDataManager::Write()
     }
     _isWriting = true;
     const auto error = std::make_shared<std::error_code>();
-    Workers::Get().Run(
-        [error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data())] {
-            *error = Files::WriteWithBackup(file, text, backup);
-        },
-        Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
+    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(),
+                        text = JsonUtils::Serialize(Data())] { *error = Files::WriteWithBackup(file, text, backup); },
+                       Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
 }
 
 void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)

@@ -12,7 +12,9 @@ VELMORA_COMPONENT(CameraFOVAdapter);
 
 void CameraFOVAdapter::Describe(TypeBuilder<CameraFOVAdapter>& type)
 {
-    type.Field("DesignWidth", &CameraFOVAdapter::DesignWidth).Field("DesignHeight", &CameraFOVAdapter::DesignHeight).Field("EnableOnAwake", &CameraFOVAdapter::EnableOnAwake);
+    type.Field("DesignWidth", &CameraFOVAdapter::DesignWidth)
+        .Field("DesignHeight", &CameraFOVAdapter::DesignHeight)
+        .Field("EnableOnAwake", &CameraFOVAdapter::EnableOnAwake);
 }
 
 void CameraFOVAdapter::OnCreate()

@@ -53,8 +53,7 @@ void GameCanvas::Describe(TypeBuilder<GameCanvas>& type)
         .Field("UpBtn", &GameCanvas::_upBtn)
         .Field("DownBtn", &GameCanvas::_downBtn)
         .Field("CameraInfoTxt", &GameCanvas::_cameraInfoTxt)
-        .Field("RotateDegreeInput", &GameCanvas::_rotateDegreeInput)
-        ;
+        .Field("RotateDegreeInput", &GameCanvas::_rotateDegreeInput);
 }
 
 void GameCanvas::InnerAwake()
@@ -125,7 +124,8 @@ void GameCanvas::UpdateCameraInfo()
 {
     const Vec3 position = _cameraMain->GetNode().Position();
     const Quat rotation = _cameraMain->GetNode().Rotation();
-    _cameraInfoTxt->SetText(fmt::format("P: ({:.2f}, {:.2f}, {:.2f}) \n R: {:.2f}, {:.2f}, {:.2f}", position.x, position.y, position.z, rotation.x, rotation.y, rotation.z));
+    _cameraInfoTxt->SetText(fmt::format("P: ({:.2f}, {:.2f}, {:.2f}) \n R: {:.2f}, {:.2f}, {:.2f}", position.x,
+                                        position.y, position.z, rotation.x, rotation.y, rotation.z));
 }
 
 void GameCanvas::UpdateDegreeInput()
@@ -147,7 +147,8 @@ void GameCanvas::UpdateSlider()
 
 void GameCanvas::UpdateSettingBtnText()
 {
-    _switchCameraSettingTxt->SetText(fmt::format("{} camera setting", _cameraSettingPanel->IsActive() ? "Hide" : "Show"));
+    _switchCameraSettingTxt->SetText(
+        fmt::format("{} camera setting", _cameraSettingPanel->IsActive() ? "Hide" : "Show"));
 }
 
 Node* GameCanvas::DebugValidation(std::string_view path) const

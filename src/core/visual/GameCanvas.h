@@ -29,7 +29,10 @@ public:
     void RefreshView();
 
     Node* FindSceneObjectByPath(std::string_view path) const { return GetComponentByPath<Node>(path); }
-    Node* FindDebugObjectByPath(std::string_view path) const { return _debugPanelTf ? _debugPanelTf->Find(path) : nullptr; }
+    Node* FindDebugObjectByPath(std::string_view path) const
+    {
+        return _debugPanelTf ? _debugPanelTf->Find(path) : nullptr;
+    }
 
     template <class T>
     T* GetComponentByPath(std::string_view path) const

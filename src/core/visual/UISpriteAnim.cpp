@@ -12,10 +12,15 @@ VELMORA_COMPONENT(UISpriteAnim);
 
 void UISpriteAnim::Describe(TypeBuilder<UISpriteAnim>& type)
 {
-    type.Field("Sprites", &UISpriteAnim::_sprites).Field("IsPlaying", &UISpriteAnim::_isPlaying).Field("IsLoop", &UISpriteAnim::_isLoop).Field("ChangeImageInterval", &UISpriteAnim::_changeImageInterval).Field("LoopInterval", &UISpriteAnim::_loopInterval);
+    type.Field("Sprites", &UISpriteAnim::_sprites)
+        .Field("IsPlaying", &UISpriteAnim::_isPlaying)
+        .Field("IsLoop", &UISpriteAnim::_isLoop)
+        .Field("ChangeImageInterval", &UISpriteAnim::_changeImageInterval)
+        .Field("LoopInterval", &UISpriteAnim::_loopInterval);
 }
 
-void UISpriteAnim::InitSprites(std::vector<std::shared_ptr<Sprite>> sprites, bool isPlay, bool isLoop, float changeInterval, float loopInterval)
+void UISpriteAnim::InitSprites(std::vector<std::shared_ptr<Sprite>> sprites, bool isPlay, bool isLoop,
+                               float changeInterval, float loopInterval)
 {
     _sprites = std::move(sprites);
     _isPlaying = isPlay;

@@ -16,7 +16,8 @@ public:
     static void Describe(TypeBuilder<UISpriteAnim>& type);
 
     /// It goes on from the frame that it had reached. `loopInterval` is the rest on the last frame.
-    void InitSprites(std::vector<std::shared_ptr<Sprite>> sprites, bool isPlay, bool isLoop, float changeInterval, float loopInterval);
+    void InitSprites(std::vector<std::shared_ptr<Sprite>> sprites, bool isPlay, bool isLoop, float changeInterval,
+                     float loopInterval);
     Image& GetImage() const;
 
     /// One that has run to its end needs `ResetAnim` first.

@@ -8,7 +8,9 @@ VELMORA_COMPONENT(CustomSizeFitter);
 
 void CustomSizeFitter::Describe(TypeBuilder<CustomSizeFitter>& type)
 {
-    type.Base<SizeFitter>().Field("MaxWidth", &CustomSizeFitter::MaxWidth).Field("MaxHeight", &CustomSizeFitter::MaxHeight);
+    type.Base<SizeFitter>()
+        .Field("MaxWidth", &CustomSizeFitter::MaxWidth)
+        .Field("MaxHeight", &CustomSizeFitter::MaxHeight);
 }
 
 float CustomSizeFitter::PreferredSize(LayoutAxis axis) const

@@ -9,7 +9,8 @@ VELMORA_COMPONENT(ErrorPanel);
 
 void ErrorPanel::Show(std::string message)
 {
-    Panel::Open<ErrorPanel>(PATH, nullptr, [message = std::move(message)](ErrorPanel& panel) { panel.SetText(message); });
+    Panel::Open<ErrorPanel>(PATH, nullptr,
+                            [message = std::move(message)](ErrorPanel& panel) { panel.SetText(message); });
 }
 
 void ErrorPanel::SetText(std::string message)
