@@ -5,6 +5,7 @@
 #include "core/startup/CoreManagers.h"
 #include "core/startup/Managers.h"
 #include "engine/assets/Scenes.h"
+#include "game/levels/PuzzleStore.h"
 #include "platform/storage/Folders.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@ namespace {
 void AddManagers(Managers& managers)
 {
     AddCoreManagers(managers);
+    managers.Add<PuzzleStore>();
 
     managers.Add<IdleAnalytics>();
     managers.Add<IdleRemoteConfig>();
