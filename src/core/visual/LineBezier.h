@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-/// Each frame's curve starts where the node then is, so it covers most of the way early and then closes in.
+/// Each frame's curve starts where the node then is, so it closes in on the end point from wherever it has got to.
 class LineBezier final : public Component {
 public:
     static void Describe(TypeBuilder<LineBezier>& type);

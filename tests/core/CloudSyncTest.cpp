@@ -1,0 +1,107 @@
+#include "core/OnlineTest.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char SignedIn[] = R"({"Id":1,"Token":"one","Type":2})";
+constexpr char Fetch[] = "GET accountData/v2";
+
+class CloudSyncTest : public OnlineTest {
+protected:
+    void LaunchInStep()
+    {
+        WriteSave(R"({"lv":5})");
+        Launch(SignedIn);
+        Answer("accountData", R"({"payload":{"lv":5}})");
+        ASSERT_THAT(TakeRequests(), ElementsAre(Fetch));
+    }
+
+    std::vector<std::string> UploadIfDirty()
+    {
+        TakeRequests();
+        Managers::SyncData().UploadIfDirty();
+        return TakeRequests();
+    }
+};
+
+TEST_F(CloudSyncTest, LeavesAnAnonymousPlayerAlone)
+{
+    Launch(R"({"Id":1,"Token":"one","Type":0})");
+    Player().SetCoins(1);
+    Managers::SyncData().UploadIfDirty();
+
+    EXPECT_TRUE(Managers::SyncData().IsStarted());
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(CloudSyncTest, SavesTheMergeAndRetriesItsUploadUntilItIsTaken)
+{
+    WriteSave(R"({"coins":9,"lv":5})");
+    Launch(SignedIn);
+    int updates = 0;
+    const Connection listener = Managers::SyncData().OnDataUpdated.Connect([&] { ++updates; });
+    Answer("accountData", R"({"payload":{"lv":5,"gems":3}})");
+    EXPECT_THAT(TakeRequests(), ElementsAre(Fetch, R"(POST accountData/v2 {"coins":9,"lv":5})"));
+    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"coins":9,"lv":5,"gems":3})");
+    EXPECT_EQ(updates, 1);
+
+    Fail("accountData");
+    RunFor(301);
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"coins":9,"lv":5,"gems":3})"));
+    Answer("accountData", R"({"code":0})");
+    EXPECT_THAT(UploadIfDirty(), IsEmpty());
+}
+
+TEST_F(CloudSyncTest, UploadsAChangeMadeDuringAnUpload)
+{
+    LaunchInStep();
+    EXPECT_THAT(UploadIfDirty(), IsEmpty());
+    Player().SetCoins(1);
+    EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":1})"));
+    Player().SetCoins(2);
+    EXPECT_THAT(UploadIfDirty(), IsEmpty());
+
+    Answer("accountData", "{}");
+    EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":2})"));
+}
+
+TEST_F(CloudSyncTest, FetchesAgainWhenItsDataIsOldAndSurvivesNonsense)
+{
+    LaunchInStep();
+    Player().SetCoins(1);
+    UploadIfDirty();
+    Answer("accountData", R"({"code":40001001})");
+
+    for (const char* nonsense : {"", "<html>", "[]", "{}", R"({"payload":[]})", R"({"payload":null})"}) {
+        EXPECT_THAT(UploadIfDirty(), ElementsAre(Fetch)) << nonsense;
+        Answer("accountData", nonsense);
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), 5) << nonsense;
+    }
+}
+
+TEST_F(CloudSyncTest, DropsTheFetchOfAPlayerWhoHasSignedOut)
+{
+    Launch(SignedIn);
+    Managers::Account().SignOut();
+    Answer("accountData", R"({"payload":{"lv":50}})");
+
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 0);
+    EXPECT_TRUE(Managers::SyncData().IsStarted());
+}
+
+TEST_F(CloudSyncTest, NeverUploadsOverAnAccountThatItHasNotFetched)
+{
+    LaunchInStep();
+    Managers::Account().BindGoogle("another");
+    Answer("bindGoogle", R"({"user":{"Id":2,"Token":"two"}})");
+    Fail("accountData");
+    Player().SetCoins(1);
+
+    EXPECT_THAT(UploadIfDirty(), ElementsAre(Fetch));
+}
+
+}  // namespace
+}  // namespace Velmora

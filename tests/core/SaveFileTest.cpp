@@ -1,0 +1,114 @@
+#include "support/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+namespace Files = Platform::Files;
+
+class SaveFileTest : public GameTest {
+protected:
+    static SyncDataManager& Document() { return Managers::SyncData(); }
+
+    std::filesystem::path BackupFile() { return SaveFile() += ".bak"; }
+
+    std::string Stored(const std::filesystem::path& file)
+    {
+        Outside().Workers.WaitUntilIdle();
+        return Files::ReadText(file).value_or("nothing");
+    }
+};
+
+TEST_F(SaveFileTest, HoldsEveryChangeInTheOrderMade)
+{
+    StartManagers();
+    Document().SetInt("men", 4);
+    Document().AddSetMember("men", 5);
+    Document().AddSetMember("men", 5);
+    Document().AddSetMember("men", 6);
+    Document().RemoveSetMember("men", 5);
+    Document().IncreaseBy("lv", 2);
+    Document().SetDictionaryMember("building", "lvs", "1,2");
+    Document().IncreaseDictionaryMember("building", "city", 3);
+    RunFrame();
+
+    EXPECT_EQ(Stored(SaveFile()), R"({"men":[6],"lv":2,"building":{"lvs":"1,2","city":3}})");
+    EXPECT_EQ(Stored(BackupFile()), R"({"men":4})");
+}
+
+TEST_F(SaveFileTest, GetsTheChangesThatWereWaitingAtExit)
+{
+    StartManagers();
+    Player().SetCurrentPuzzleIndex(1);
+    Player().SetCoins(99);
+
+    StartManagers();
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 1);
+    EXPECT_EQ(Player().Coins(), 99);
+}
+
+TEST_F(SaveFileTest, IsWrittenOnceForABatch)
+{
+    StartManagers();
+    Document().SetAutoSave(false);
+    Document().SetInt("a", 1);
+    Document().SetInt("b", 2);
+    RunFrame();
+    EXPECT_EQ(Stored(SaveFile()), "nothing");
+
+    Document().SetAutoSave(true);
+    RunFrame();
+    EXPECT_EQ(Stored(SaveFile()), R"({"a":1,"b":2})");
+    EXPECT_EQ(Stored(BackupFile()), "nothing");
+}
+
+TEST_F(SaveFileTest, GivesWayToTheBackupWhenDamagedAndNeverReplacesIt)
+{
+    for (const char* damaged : {"", R"({"lv":1)", "[1]"}) {
+        SCOPED_TRACE(damaged);
+        StopManagers();
+        WriteSave(damaged);
+        ASSERT_FALSE(Files::Write(BackupFile(), R"({"lv":8})"));
+        StartManagers();
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), 8);
+
+        Player().SetCurrentPuzzleIndex(9);
+        EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
+        EXPECT_EQ(Stored(BackupFile()), R"({"lv":8})");
+    }
+}
+
+TEST_F(SaveFileTest, IsTriedAgainAtExitAfterAFailedWrite)
+{
+    WriteSave(R"({"lv":8})");
+    StartManagers();
+    // With a file in the folder's place, nothing can be written.
+    const std::filesystem::path folder = Outside().Data.Path();
+    const std::filesystem::path elsewhere = std::filesystem::path(folder) += "-away";
+    std::filesystem::rename(folder, elsewhere);
+    ASSERT_FALSE(Files::Write(folder, ""));
+    Player().SetCurrentPuzzleIndex(9);
+    RunFrames(2);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(elsewhere, folder);
+    ASSERT_EQ(Stored(SaveFile()), R"({"lv":8})");
+
+    StopManagers();
+    EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
+}
+
+TEST_F(SaveFileTest, StaysDeletedThoughWritesWereUnderWay)
+{
+    WriteSave(R"({"lv":8})");
+    StartManagers();
+    Player().SetCoins(1);
+    Player().SetCoins(2);
+    Document().DeleteAll();
+    RunFrames(2);
+    StopManagers();
+
+    EXPECT_EQ(Stored(SaveFile()), "nothing");
+    EXPECT_EQ(Stored(BackupFile()), "nothing");
+}
+
+}  // namespace
+}  // namespace Velmora
