@@ -7,6 +7,7 @@
 #include "engine/assets/Scenes.h"
 #include "game/levels/PuzzleStore.h"
 #include "platform/storage/Folders.h"
+#include "skins/SkinManager.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ void AddManagers(Managers& managers)
     managers.Add<IdleAnalytics>();
     managers.Add<IdleRemoteConfig>();
     managers.Add<IdleAds>();
+    managers.Add<SkinManager>();
 }
 
 Routine LoadWhenReady(std::string scene)

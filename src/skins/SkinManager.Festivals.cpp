@@ -1,7 +1,7 @@
 // Which festival to offer, and what happens when one is over.
+#include "skins/SkinManager.h"
 #include "core/player/UserDataManager.h"
 #include "core/startup/Managers.h"
-#include "skins/SkinManager.h"
 #include "skins/catalogue/SkinLedger.h"
 
 #include <algorithm>
@@ -45,8 +45,8 @@ const Festival* SkinManager::GetFestivalEvent() const
         return nullptr;
     }
     return FirstEvent([level = Level()->LevelIndex()](const Festival& event) {
-        return TimeUtils::IsCurrentTimeBetween(event.StartTime, event.DontShowDialogTime) && level >= event.LevelIndex &&
-               !OwnsAnySkinOf(event);
+        return TimeUtils::IsCurrentTimeBetween(event.StartTime, event.DontShowDialogTime) &&
+               level >= event.LevelIndex && !OwnsAnySkinOf(event);
     });
 }
 

@@ -1,8 +1,8 @@
 // What the player has, and what is new to them.
+#include "skins/SkinManager.h"
 #include "core/player/UserDataManager.h"
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
-#include "skins/SkinManager.h"
 #include "skins/catalogue/SkinLedger.h"
 
 #include <fmt/format.h>

@@ -135,7 +135,8 @@ SkinRes& SkinManager::PreLoadNextSkinRes(SkinType skinType, int skinId, bool isS
 SkinRes& SkinManager::WearableRecord(SkinType type, int id) const
 {
     auto* record = GetSpSkinDataById<SkinRes>(type, id);
-    return record && record->CheckValidation() ? *record : *GetSpSkinDataById<SkinRes>(type, SkinLedger::Of(type).DefaultId);
+    return record && record->CheckValidation() ? *record
+                                               : *GetSpSkinDataById<SkinRes>(type, SkinLedger::Of(type).DefaultId);
 }
 
 /// A newer version of the game may have stored it.

@@ -65,7 +65,10 @@ public:
     }
 
     CarSkinData* GetCurLoadedCarSkinData() const { return GetCurSpLoadedSkinRes<CarSkinData>(SkinType::Car); }
-    ExhaustSkinData* GetCurLoadedExhaustSkinData() const { return GetCurSpLoadedSkinRes<ExhaustSkinData>(SkinType::Exhaust); }
+    ExhaustSkinData* GetCurLoadedExhaustSkinData() const
+    {
+        return GetCurSpLoadedSkinRes<ExhaustSkinData>(SkinType::Exhaust);
+    }
 
     // The catalogue. A look-up gives null for what it lacks.
 

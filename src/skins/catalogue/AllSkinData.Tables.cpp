@@ -1,6 +1,6 @@
 // Every skin and its price, in the order of the shop. Players' saves hold these ids, so none may ever change.
-#include "core/player/UserDataManager.h"
 #include "skins/catalogue/AllSkinData.h"
+#include "core/player/UserDataManager.h"
 #include "skins/catalogue/CarSkinData.h"
 #include "skins/catalogue/ExhaustSkinData.h"
 #include "skins/catalogue/GuardSkinData.h"
@@ -82,7 +82,10 @@ private:
         return records;
     }
 
-    std::shared_ptr<SkinInfo> InnerCreateTmpRawDataSkinInfo(int id) const override { return CreateRecord<Record>({id, {}}); }
+    std::shared_ptr<SkinInfo> InnerCreateTmpRawDataSkinInfo(int id) const override
+    {
+        return CreateRecord<Record>({id, {}});
+    }
     int CreateAlterSizeDefaultId(int index) const override { return FirstId + index; }
 };
 

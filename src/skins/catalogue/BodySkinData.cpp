@@ -30,7 +30,8 @@ BodySkinData::Paint BodySkinData::GetLimitedBodyColor()
         return nullptr;
     }
     std::vector<Paint> limited = BodyColorMats();
-    std::erase_if(limited, [this](const Paint& paint) { return std::ranges::count(LimitedColorNames, paint->OrgName()) == 0; });
+    std::erase_if(limited,
+                  [this](const Paint& paint) { return std::ranges::count(LimitedColorNames, paint->OrgName()) == 0; });
     return NextOf(limited.empty() ? BodyColorMats() : limited);
 }
 

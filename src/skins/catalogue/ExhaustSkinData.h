@@ -9,7 +9,8 @@ namespace Velmora {
 class ExhaustSkinData final : public SkinRes {
 public:
     ExhaustSkinData(int id, int engineStartId, SkinTerms terms = {})
-        : SkinRes(SkinType::Exhaust, id, terms), Audio{"exhaustaudio.skin" + std::to_string(engineStartId), "engine_start"}
+        : SkinRes(SkinType::Exhaust, id, terms), Audio{"exhaustaudio.skin" + std::to_string(engineStartId),
+                                                       "engine_start"}
     {
     }
 

@@ -22,8 +22,8 @@ const SlotSkinRes::Layout& GuardLayout()
 }  // namespace
 
 GuardSkinData::GuardSkinData(int id, int guardId, SkinTerms terms)
-    : SlotSkinRes(SkinType::Guard, id, terms, GuardLayout()),
-      Audio{fmt::format("guardaudio.skin{}", guardId), fmt::format("guard_{}", guardId)}
+    : SlotSkinRes(SkinType::Guard, id, terms, GuardLayout()), Audio{fmt::format("guardaudio.skin{}", guardId),
+                                                                    fmt::format("guard_{}", guardId)}
 {
 }
 

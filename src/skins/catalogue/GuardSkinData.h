@@ -9,7 +9,17 @@ class GuardSkinData final : public SlotSkinRes {
 public:
     /// The slots, between the markers of their groups.
     enum class EGuardComp {
-        Templates, Guard, TemplatesEnd, Animations, Walk, Fight, AnimationsEnd, Colors, ColorsEnd, Materials, MaterialsEnd
+        Templates,
+        Guard,
+        TemplatesEnd,
+        Animations,
+        Walk,
+        Fight,
+        AnimationsEnd,
+        Colors,
+        ColorsEnd,
+        Materials,
+        MaterialsEnd
     };
 
     /// `guardId` picks the shout.

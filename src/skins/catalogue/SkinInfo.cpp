@@ -10,8 +10,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr PerSkinType<std::string_view> ThumbnailPrefixes{
-    {"CarSkinIcon/skin_car_", "ExhaustSkinIcon/skin_exhaust_", "ThemeSkinIcon/skin_theme_", "GuardSkinIcon/character_"}};
+constexpr PerSkinType<std::string_view> ThumbnailPrefixes{{"CarSkinIcon/skin_car_", "ExhaustSkinIcon/skin_exhaust_",
+                                                           "ThemeSkinIcon/skin_theme_", "GuardSkinIcon/character_"}};
 constexpr PerSkinType<std::string_view> AbPrefixes{
     {"carskin.skin", "exhaustskin.skin", "themeskin.skin", "guardskin.skin"}};
 
@@ -19,7 +19,8 @@ constexpr PerSkinType<std::string_view> AbPrefixes{
 
 SkinInfo::SkinInfo(SkinType type, int id, SkinTerms terms)
     : Id(id), UnlockCondition(terms.Condition), Type(type), UnlockWay(terms.Way), SkinKinds(terms.Kinds),
-      ThumbnailName(fmt::format("{}{}.png", ThumbnailPrefixes[type], id)), AbName(fmt::format("{}{}", AbPrefixes[type], id))
+      ThumbnailName(fmt::format("{}{}.png", ThumbnailPrefixes[type], id)),
+      AbName(fmt::format("{}{}", AbPrefixes[type], id))
 {
 }
 

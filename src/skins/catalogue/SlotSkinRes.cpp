@@ -39,7 +39,8 @@ void SlotSkinRes::LoadSlot(AssetBundle& bundle, SkinSlot slot, std::string_view 
         Log::Error("Load res failed! {} = {}", slot.Name, path);
     }
     if (config.HasDefaultAsset) {
-        const std::string defaultPath = fmt::format("{}Default{}{}", _layout.FilePathFolderPrefix, subPath, config.AssetSuffix);
+        const std::string defaultPath =
+            fmt::format("{}Default{}{}", _layout.FilePathFolderPrefix, subPath, config.AssetSuffix);
         if (const auto holder = Utils::LoadAssetInCommon<Toolkit::AssetData_SO>(defaultPath)) {
             _mapECompToDefaultAsset.emplace(slot, holder->Data.GetAsset());
         }

@@ -30,7 +30,10 @@ public:
     const Script::Skin::SkinSlotTable& Slots() const { return _layout.Slots; }
 
 protected:
-    SlotSkinRes(SkinType type, int id, SkinTerms terms, const Layout& layout) : SkinRes(type, id, terms), _layout(layout) {}
+    SlotSkinRes(SkinType type, int id, SkinTerms terms, const Layout& layout)
+        : SkinRes(type, id, terms), _layout(layout)
+    {
+    }
 
 private:
     void InternalLoad(AssetBundle& bundle) override;

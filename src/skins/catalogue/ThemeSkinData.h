@@ -9,9 +9,29 @@ class ThemeSkinData final : public SlotSkinRes {
 public:
     /// The slots, between the markers of their groups.
     enum class EThemeComp {
-        BeforeStart = -1, Templates, SceneTop, SceneBottom, SceneLeft, SceneRight, SceneBossTop, Exit, Wall, UIParticle,
-        LightMain, TemplatesEnd, Colors, CameraBgColor, AroundGroundColor, ParkingGroundColor, ParkingLineColor,
-        ColorsEnd, Materials, Road, AroundGround, MaterialsEnd, End
+        BeforeStart = -1,
+        Templates,
+        SceneTop,
+        SceneBottom,
+        SceneLeft,
+        SceneRight,
+        SceneBossTop,
+        Exit,
+        Wall,
+        UIParticle,
+        LightMain,
+        TemplatesEnd,
+        Colors,
+        CameraBgColor,
+        AroundGroundColor,
+        ParkingGroundColor,
+        ParkingLineColor,
+        ColorsEnd,
+        Materials,
+        Road,
+        AroundGround,
+        MaterialsEnd,
+        End
     };
 
     explicit ThemeSkinData(int id, SkinTerms terms = {});

@@ -10,6 +10,19 @@
 
 namespace Velmora::Script::Skin {
 
+namespace {
+
+/// Below its first step, a path may lead through nodes that this level has switched off.
+Node* FindFromTop(std::string_view path)
+{
+    path.remove_prefix(path.starts_with('/') ? 1 : 0);
+    const std::string_view top = path.substr(0, path.find('/'));
+    Node* root = World::Get().Find(top);
+    return root ? root->Find(path.substr(top.size())) : nullptr;
+}
+
+}  // namespace
+
 void Skin::SetSkinHolder(Node* holder)
 {
     _skinHolderGo = holder;
@@ -82,7 +95,8 @@ void Skin::GatherSlot(SkinSlot slot)
     const SkinCompConfig& config = _slots.Configs[slot];
     Node* target = FindTarget(config);
     if (!target && !config.HierarchyPath.empty()) {
-        Log::Error("find go failed! go = {}, {} = {}", _skinHolderGo ? _skinHolderGo->Name() : "", slot.Name, config.HierarchyPath);
+        Log::Error("find go failed! go = {}, {} = {}", _skinHolderGo ? _skinHolderGo->Name() : "", slot.Name,
+                   config.HierarchyPath);
         return;
     }
     if (!config.IsDontDestroyOnLoad) {
@@ -107,7 +121,8 @@ Node* Skin::FindTarget(const SkinCompConfig& config) const
     if (!path.starts_with('/') && _skinHolderGo) {
         return _skinHolderGo->Find(path);
     }
-    return config.IsDontDestroyOnLoadHasSet ? Utils::ExtentionHelper::FindTfInIndestructibleRoot(path) : World::Get().Find(path);
+    return config.IsDontDestroyOnLoadHasSet ? Utils::ExtentionHelper::FindTfInIndestructibleRoot(path)
+                                            : FindFromTop(path);
 }
 
 void Skin::KeepAcrossLoads(SkinSlot slot, Node* target)

@@ -38,7 +38,8 @@ void SkinComp::ChangeSkin(int skinResId, const std::shared_ptr<Asset>& asset)
         Log::Error("{} change skin res null", GetDebugStr());
     }
     if (IsLogChangeSkinMsg) {
-        Log::Error("{} comp {} changeSkin with {}", EnumType, EnumVal ? EnumVal->Name : "", asset ? asset->Address() : "");
+        Log::Error("{} comp {} changeSkin with {}", EnumType, EnumVal ? EnumVal->Name : "",
+                   asset ? asset->Address() : "");
     }
     _isSameResChange = isSame;
     Apply(asset);

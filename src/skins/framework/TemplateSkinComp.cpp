@@ -20,7 +20,8 @@ void TemplateSkinComp::Apply(const std::shared_ptr<Asset>& asset)
 {
     if (!SkinCompHolder) {
         if (!IsExpectedNullHolder) {
-            Log::Error("res = {} SkinCompHolder = {} skin has been destroyed?", asset ? asset->Address() : "", GetDebugStr());
+            Log::Error("res = {} SkinCompHolder = {} skin has been destroyed?", asset ? asset->Address() : "",
+                       GetDebugStr());
         }
         return;
     }

@@ -36,7 +36,8 @@ SkinSlotTable CreateSlotTable()
     slots[Road] = {.ECompType = Kind::Material, .HierarchyPath = "Road", .HasDefaultAsset = true};
     slots[AroundGround] = {.ECompType = Kind::Material, .HierarchyPath = "Ground", .HasDefaultAsset = true};
     slots[CameraBgColor] = {.ECompType = Kind::CameraColor, .HasDefaultAsset = true};
-    slots[AroundGroundColor] = {.ECompType = Kind::MaterialColor, .HierarchyPath = "Ground", .NotExecuteIfExistsRes = {AroundGround}};
+    slots[AroundGroundColor] = {
+        .ECompType = Kind::MaterialColor, .HierarchyPath = "Ground", .NotExecuteIfExistsRes = {AroundGround}};
     slots[ParkingGroundColor] = {.ECompType = Kind::MaterialColor, .HierarchyPath = "ParkGround"};
     slots[ParkingLineColor] = {.ECompType = Kind::MaterialColor, .HierarchyPath = "Line"};
     return table;
@@ -54,7 +55,8 @@ std::unique_ptr<SkinComp> ThemeSkin::InnerCreateSkinComp(SkinSlot slot, Node* ta
 {
     std::unique_ptr<SkinComp> part = Skin::InnerCreateSkinComp(slot, target);
     if (slot == LightMain) {
-        dynamic_cast<TemplateSkinComp&>(*part).DefaultSkinTemplate = Velmora::Utils::LoadAssetInCommon<Template>(slot.Name);
+        dynamic_cast<TemplateSkinComp&>(*part).DefaultSkinTemplate =
+            Velmora::Utils::LoadAssetInCommon<Template>(slot.Name);
     } else if (slot == ParkingGroundColor) {
         dynamic_cast<MaterialSkinComp&>(*part).DefaultColor = DefaultParkingGroundColor;
     } else if (slot == ParkingLineColor) {

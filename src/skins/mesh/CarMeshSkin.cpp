@@ -15,7 +15,8 @@ void CarMeshSkin::UpdateSkin(const CarMeshSkin& other)
 {
     assert(_bodyData && "a palette must be set first");
     if (!BodyMeshComp.CheckValid(other.BodyMeshComp)) {
-        Log::Error("{} cannot wear {} of Skin{}: one of them has no body", _carName, other._carName, _bodyData->SkinIndex);
+        Log::Error("{} cannot wear {} of Skin{}: one of them has no body", _carName, other._carName,
+                   _bodyData->SkinIndex);
         return;
     }
     TireMeshComp.UpdateFrom(other.TireMeshComp);
@@ -49,7 +50,8 @@ void CarMeshSkin::PaintBody(const MeshCompEx& model)
         if (isPainted) {
             _colorSetList.push_back(set.Clone());
         } else {
-            Log::Error("can't find material {} in Skin{} of {}, need artist fix", set.MatName, _bodyData->SkinIndex, _carName);
+            Log::Error("can't find material {} in Skin{} of {}, need artist fix", set.MatName, _bodyData->SkinIndex,
+                       _carName);
         }
     }
 }

@@ -80,10 +80,11 @@ void UnlockSkinPanel::InitShow(const SkinInfo& info)
         skins.Require(NameOf(type)).SetActive(type == _skinType);
     }
     Image& picture = skins.Require(NameOf(_skinType)).Require<Image>(Showcases[_skinType].Picture);
-    AddressableUtils::AsyncLoadAs<Sprite>(GetNode(), info.ThumbnailName).OnCompleted(&picture, [&picture](const auto& load) {
-        picture.SetSprite(load.Result());
-        picture.SetEnabled(load.Succeeded());
-    });
+    AddressableUtils::AsyncLoadAs<Sprite>(GetNode(), info.ThumbnailName)
+        .OnCompleted(&picture, [&picture](const auto& load) {
+            picture.SetSprite(load.Result());
+            picture.SetEnabled(load.Succeeded());
+        });
 }
 
 void UnlockSkinPanel::OnContinueClicked()
@@ -123,7 +124,8 @@ void UnlockSkinPanel::EnableButton()
     Managers::Audio().PlayOneShot(AudioEffects::ShowTap);
     _continue->SetInteractable(true);
     Tweens::Fade(_continue->GetNode().Require<CanvasGroup>(), 1, FadeTime).Play();
-    Tweens::After(this, FadeTime, [this] { Utils::PlayButtonLoopBreathAnim(*this, _continue->GetNode().Require("Text")); });
+    Tweens::After(this, FadeTime,
+                  [this] { Utils::PlayButtonLoopBreathAnim(*this, _continue->GetNode().Require("Text")); });
 }
 
 }  // namespace Velmora
