@@ -150,6 +150,15 @@ Value Length(Arguments args, Location where)
     return Value::Number(static_cast<double>(length), where);
 }
 
+Value Sum(Arguments args, Location where)
+{
+    Value total = Value::Number(0, where);
+    for (const Value& item : args[0].Items()) {
+        total = ApplyOperator("+", total, item, where);
+    }
+    return total;
+}
+
 Value Has(Arguments args, Location where)
 {
     if (args[0].IsMap()) {
@@ -225,6 +234,7 @@ const std::map<std::string_view, Function>& Functions()
         {"pick", {2, Any, Pick}},
         {"cycle", {2, 2, Cycle}},
         {"len", {1, 1, Length}},
+        {"sum", {1, 1, Sum}},
         {"has", {2, 2, Has}},
         {"get", {2, 3, Get}},
         {"concat", {1, Any, Concat}},
