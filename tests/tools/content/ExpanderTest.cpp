@@ -67,6 +67,7 @@ TEST_F(Reuse, EvaluatesExpressions)
         {"[$(n <= 5), $(n < 5), $(n >= 6), $(not n == 5)]", "[true, false, false, false]"},
         {"$(has(car, 'wing') and car.wing.size or 'none')", "none"},
         {"[$car.size.y, $(car.size[-1]), $(get(car, 'x', 7)), $(cycle(car.size, n))]", "[3, 3, 7, 3]"},
+        {"[$('road'[0]), $('road'[-1])]", "[r, d]"},
         {"Cars/$car.id.model costs $$$(pad(n, 3))", "Cars/van.model costs $005"},
         {"[$palette.wine, $(alpha(#fff, 0.5)), $(mix(#000, palette.red, 0.2)), $(hsv(120, 1, 1))]",
          "['#800000', '#ffffff80', '#330000', '#00ff00']"},

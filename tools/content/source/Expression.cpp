@@ -199,12 +199,14 @@ private:
             return FieldOf(value, index.As<std::string>(), _where);
         }
         const Value list = value.At(_where);
-        const int count = static_cast<int>(list.Items().size());
+        const std::string letters = list.IsText() ? list.As<std::string>() : "";
+        const int count = static_cast<int>(list.IsText() ? letters.size() : list.Items().size());
         const int position = index.As<int>();
         if (position < -count || position >= count) {
             index.Fail(fmt::format("a list of {} has no item {}, in $({})", count, position, _text));
         }
-        return list.Items()[position < 0 ? position + count : position];
+        const int place = position < 0 ? position + count : position;
+        return list.IsText() ? Value::Text(letters.substr(place, 1), _where) : list.Items()[place];
     }
 
     std::vector<Value> ListUpTo(std::string_view closer)
