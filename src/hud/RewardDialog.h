@@ -1,0 +1,29 @@
+// A dialog that pays or leaves exactly once, however its buttons and a rewarded video interleave.
+#pragma once
+
+#include "core/services/IAdRules.h"
+#include "core/ui/panels/Dialog.h"
+
+#include <functional>
+
+namespace Velmora {
+
+class RewardDialog : public Dialog {
+protected:
+    /// How long the button beside a video's is deaf, while the video comes up.
+    static constexpr float VideoBlockTime = 1;
+
+    /// Whether the player's choice is still open, and no video is pending.
+    bool CanChoose() const { return !_isSettled && !_isVideoPending; }
+    /// Closes the choice. True the first time only; a video that ends afterwards counts for nothing.
+    bool Settle();
+
+    /// Does nothing unless `CanChoose`. A reward settles the dialog. Neither callback runs once the dialog is gone.
+    void RequestVideo(AdUnit unit, std::function<void()> onRewarded, std::function<void()> onDeclined = {});
+
+private:
+    bool _isSettled = false;
+    bool _isVideoPending = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,30 @@
+#include "hud/offers/GemBonusPanel.h"
+
+#include "core/player/UserDataManager.h"
+#include "core/startup/Managers.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
+#include "hud/Amounts.h"
+#include "hud/counters/GemHud.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(GemBonusPanel);
+
+void GemBonusPanel::OnCreate()
+{
+    OnClick("SafeArea/Bg/ClaimBtn", &GemBonusPanel::OnClaimClicked);
+    Part<Label>("SafeArea/Bg/ClaimBtn/Count").SetText(GainText(RewardGems));
+}
+
+void GemBonusPanel::OnClaimClicked()
+{
+    UserDataManager& player = Managers::UserData();
+    if (!player.IsClaimedFollowFBReward()) {
+        player.SetIsClaimedFollowFBReward(true);
+        GemHud::Pay(RewardGems, GemEarnWay::FollowFacebook);
+    }
+    Close();
+}
+
+}  // namespace Velmora

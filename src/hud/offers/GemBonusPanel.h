@@ -1,0 +1,19 @@
+// Pays the gems for following the game's page, the first time that it is claimed.
+#pragma once
+
+#include "core/ui/panels/Dialog.h"
+
+namespace Velmora {
+
+class GemBonusPanel final : public Dialog {
+public:
+    static constexpr std::string_view PATH = "Hud/Prefab/GemBonusPanel.prefab";
+    static constexpr int RewardGems = 20;
+
+private:
+    void OnCreate() override;
+
+    void OnClaimClicked();
+};
+
+}  // namespace Velmora

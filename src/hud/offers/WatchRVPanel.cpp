@@ -1,0 +1,42 @@
+#include "hud/offers/WatchRVPanel.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
+#include "hud/Amounts.h"
+#include "hud/counters/CoinHud.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(WatchRVPanel);
+
+void WatchRVPanel::OnCreate()
+{
+    _rvBtn = OnClick("SafeArea/Bg/RvBtn", &WatchRVPanel::ClickToAddCoins);
+    _closeBtn = OnClick("SafeArea/Bg/CancelBtn", &WatchRVPanel::OnCancelClicked);
+    _rvBtn->GetNode().Require<Label>("Text").SetText(GainText(RewardCoins));
+}
+
+void WatchRVPanel::ClickToAddCoins()
+{
+    SetButtonsInteractable(false);
+    const auto pay = [this] {
+        CoinHud::PayOffer(RewardCoins, CoinEarnWay::RewardVideo);
+        Close();
+    };
+    RequestVideo(AdUnit::AddCoins, pay, [this] { SetButtonsInteractable(true); });
+}
+
+void WatchRVPanel::OnCancelClicked()
+{
+    if (Settle()) {
+        Close();
+    }
+}
+
+void WatchRVPanel::SetButtonsInteractable(bool isInteractable)
+{
+    _rvBtn->SetInteractable(isInteractable);
+    _closeBtn->SetInteractable(isInteractable);
+}
+
+}  // namespace Velmora
