@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 
@@ -57,6 +58,26 @@ TEST(Files, KeepTheSaveAndItsBackupWhenTheDiskIsFull)
     EXPECT_EQ(Files::ReadText(folder / "a"), "second");
     EXPECT_EQ(Files::ReadText(folder / "a.bak"), "first");
     EXPECT_THAT(NamesIn(folder), UnorderedElementsAre("a", "a.bak"));
+}
+
+TEST(Files, AreWholeWheneverTheWriterIsKilled)
+{
+    const TempFolder folder;
+    const std::array<std::string, 2> versions{std::string(300'000, 'a'), std::string(200'000, 'b')};
+    const fs::path file = folder.Write("save", versions[0]);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int i = 0; writer == 0; ++i) {
+            std::ignore = Files::WriteWithBackup(file, versions[i % 2], folder / "save.bak");
+        }
+        usleep(300 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_EQ(std::ranges::count(versions, Files::ReadText(file)), 1) << "round " << round;
+    }
+    Files::RemoveUnfinished(folder.Path());
+    EXPECT_THAT(NamesIn(folder), testing::IsSubsetOf({"save", "save.bak"}));
 }
 
 TEST(Files, TellAnEmptyFileFromOneThatCannotBeRead)

@@ -18,6 +18,9 @@ void Shot(Session& session, Arguments& arguments, Answer&)
     if (const std::error_code error = Platform::Files::Write(file, session.Draw().ReadPixels().EncodePng())) {
         throw Failure(fmt::format("{}: {}", file, error.message()));
     }
+    // Unlike a save, a screenshot is for showing.
+    using enum std::filesystem::perms;
+    permissions(std::filesystem::path(file), group_read | others_read, std::filesystem::perm_options::add);
 }
 
 Answer Summarise(std::vector<double> samples)
