@@ -77,9 +77,9 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVerte
 
 void DrawList::Append(const DrawList& other)
 {
-    for (Batch batch : other._batches) {
-        batch.FirstIndex += static_cast<std::uint32_t>(_indices.size());
-        AddBatch(std::move(batch));
+    const auto offset = static_cast<std::uint32_t>(_indices.size());
+    for (const Batch& batch : other._batches) {
+        AddBatch({batch.Picture, batch.Inside, batch.Outside, offset + batch.FirstIndex, batch.IndexCount});
     }
     for (const std::uint32_t index : other._indices) {
         _indices.push_back(static_cast<std::uint32_t>(_vertices.size()) + index);
