@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/IdleServices.h"
+#include "city/BuildManager.h"
 #include "core/scenes/Utils.h"
 #include "core/startup/CoreManagers.h"
 #include "core/startup/Managers.h"
@@ -21,6 +22,7 @@ void AddManagers(Managers& managers)
 {
     AddCoreManagers(managers);
     managers.Add<PuzzleStore>();
+    managers.Add<BuildManager>();
 
     managers.Add<IdleAnalytics>();
     managers.Add<IdleRemoteConfig>();

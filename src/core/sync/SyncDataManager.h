@@ -31,6 +31,8 @@ public:
     bool AutoSave() const { return _autoSave; }
     void SetAutoSave(bool autoSave);
     void SaveData();
+    /// Some change has not reached the disk yet.
+    bool IsDirty() const { return _writtenRevision < _revision; }
     /// Forgets the player, on the disk too.
     void DeleteAll();
 
@@ -48,7 +50,6 @@ private:
     void Load();
     void Write();
     void OnWritten(std::uint64_t revision, std::error_code error);
-    bool IsDirty() const { return _writtenRevision < _revision; }
 
     Routine Synchronize(Callback callback);
     Routine CheckLocalChanges();

@@ -1,0 +1,121 @@
+#include "city/progress/LegacyCityFile.h"
+
+#include "Script/Utils/Global/IoUtils.h"
+#include "Script/Utils/Global/TextUtils.h"
+#include "city/table/CityConfigData.h"
+#include "platform/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace Velmora::LegacyCityFile {
+
+namespace {
+
+struct OldBuildData {
+    int Id = 0;
+    int Level = 0;
+};
+
+struct OldCityData {
+    int CityId = 0;
+    std::vector<OldBuildData> Buildings;
+
+    const BuildSetting* SettingOf(const OldBuildData& building) const
+    {
+        return CityConfigData::Ins().GetBuildSetting(CityId, building.Id);
+    }
+
+    bool IsKnown() const
+    {
+        return CityConfigData::Ins().GetCityConfig(CityId) &&
+               std::ranges::all_of(Buildings, [this](const OldBuildData& each) { return SettingOf(each) != nullptr; });
+    }
+
+    bool IsCompleted() const
+    {
+        return std::ranges::all_of(
+            Buildings, [this](const OldBuildData& each) { return each.Level >= SettingOf(each)->GetMaxLevel(); });
+    }
+};
+
+struct AllCityData {
+    /// By the city's id, as text.
+    std::map<std::string, OldCityData> Cities;
+
+    const OldCityData* Find(int cityId) const
+    {
+        const auto found = Cities.find(std::to_string(cityId));
+        return found == Cities.end() ? nullptr : &found->second;
+    }
+
+    bool IsKnown() const
+    {
+        return std::ranges::all_of(Cities, [](const auto& entry) {
+            return CityConfigData::Ins().GetCityConfig(TextUtils::ParseInt(entry.first).value_or(-1)) &&
+                   entry.second.IsKnown();
+        });
+    }
+
+    /// The first that is not completed, or else the last.
+    int CurrentCityId() const
+    {
+        int cityId = 0;
+        while (cityId + 1 < std::ssize(Cities) && Find(cityId) && Find(cityId)->IsCompleted()) {
+            ++cityId;
+        }
+        return cityId;
+    }
+};
+
+void from_json(const Json& json, OldBuildData& building)
+{
+    building = {json.value("Id", 0), json.value("Level", 0)};
+}
+
+void from_json(const Json& json, OldCityData& city)
+{
+    city.CityId = json.value("CityId", 0);
+    json.at("Buildings").get_to(city.Buildings);
+}
+
+void from_json(const Json& json, AllCityData& all)
+{
+    json.at("Cities").get_to(all.Cities);
+}
+
+std::optional<AllCityData> ReadAll()
+{
+    try {
+        return IoUtils::TryReadJsonFile<AllCityData>(DATA_PATH);
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<CoinProgress> Read()
+{
+    const std::optional<AllCityData> all = ReadAll();
+    if (!all || !all->IsKnown()) {
+        return std::nullopt;
+    }
+    CoinProgress progress;
+    progress.CityId = all->CurrentCityId();
+    if (const OldCityData* city = all->Find(progress.CityId)) {
+        for (const OldBuildData& building : city->Buildings) {
+            progress.Levels.push_back(building.Level);
+        }
+    }
+    return progress;
+}
+
+void Delete()
+{
+    // One that stays behind is recognised as used at the next start.
+    Platform::Files::Remove(IoUtils::PersistentDataPathCombine(DATA_PATH));
+}
+
+}  // namespace Velmora::LegacyCityFile
