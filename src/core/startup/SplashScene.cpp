@@ -9,6 +9,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/base/Log.h"
 
 namespace Velmora {
@@ -57,6 +58,8 @@ Routine SplashScene::AskForConsent()
 
 void SplashScene::FadeOutLoadingAnimation()
 {
+    // A small level is ready for its first swipe before the fade is over.
+    GetNode().GetOrAdd<CanvasGroup>().SetBlocksTouches(false);
     UiUtils::FadeOutAndDestroy(GetNode(), FadeDuration);
 }
 

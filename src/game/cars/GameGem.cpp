@@ -10,6 +10,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/cars/CarController.h"
 #include "game/controller/GameController.h"
+#include "hud/counters/GemHud.h"
 
 namespace Velmora {
 
@@ -20,11 +21,6 @@ namespace {
 /// The camera of a boss level looks down more steeply.
 constexpr Vec3 BossPosition{-0.1f, 2.5f, -0.28f};
 constexpr Vec3 BossRotation{-64, 65, 13};
-
-Node& CounterIcon()
-{
-    return GameController::Current()->GameCanvas();
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void GameGem::Claim()
         .Append(Tweens::Scale(gem, 8, 0.17f))
         .Append(Tweens::Scale(gem, 3, 0.1f))
         .Append(Tweens::Scale(gem, 4, 0.1f))
-        .Append(Tweens::Move(gem, Utils::ConverUiPosToWorldPos(CounterIcon(), gem), 0.6f))
+        .Append(Tweens::Move(gem, Utils::ConverUiPosToWorldPos(GemHud::Current()->GemImg(), gem), 0.6f))
         .Join(Tweens::Scale(gem, 2, 0.5f))
         .CallAt(0.1f, [this] { PlayParticle(); })
         .OnComplete([this] { Arrive(); })
@@ -86,7 +82,7 @@ void GameGem::Claim()
 void GameGem::Arrive()
 {
     Managers::Audio().PlayOneShot(AudioEffects::GameGemCollect);
-    Utils::InstantiateFromCommonAb("collect_bonus", &CounterIcon());
+    Utils::InstantiateFromCommonAb("collect_bonus", &GemHud::Current()->GemImg());
     StopParticle();
     GetNode().Destroy();
 }

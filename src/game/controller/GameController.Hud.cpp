@@ -13,10 +13,34 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "hud/counters/CoinHud.h"
+#include "hud/counters/GemHud.h"
 #include "skins/SkinManager.h"
 #include "skins/popups/SkinToast.h"
 
 namespace Velmora {
+
+namespace {
+
+std::array<MoneyHud*, 2> Counters()
+{
+    return {CoinHud::Current(), GemHud::Current()};
+}
+
+/// The counters go along, but stay children of the canvas so that they can be raised above a panel.
+void MoveBelowNotch(Node& hud)
+{
+    for (MoneyHud* counter : Counters()) {
+        counter->GetNode().SetParent(&hud);
+    }
+    Utils::SetNotchPos(hud);
+    for (MoneyHud* counter : Counters()) {
+        counter->GetNode().SetParent(hud.Parent());
+        counter->GetNode().SetSiblingIndex(hud.SiblingIndex() + 1);
+    }
+}
+
+}  // namespace
 
 void GameController::BindHud()
 {
@@ -38,7 +62,7 @@ Node& GameController::SkinBtn() const
 
 void GameController::InitHud()
 {
-    Utils::SetNotchPos(*_hud);
+    MoveBelowNotch(*_hud);
 
     StartRoutine(SetIndicator());
     UpdateSkinNotify();
@@ -91,6 +115,9 @@ void GameController::FadeOutHud()
         button->SetInteractable(false);
     }
     Tweens::Fade(buttons.GetOrAdd<CanvasGroup>(), 0, FadeDuration).Play();
+    for (MoneyHud* counter : Counters()) {
+        counter->FadeOut();
+    }
 }
 
 void GameController::UpdateSkinNotify()

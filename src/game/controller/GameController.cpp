@@ -17,6 +17,7 @@
 #include "game/lot/Tags.h"
 #include "game/lot/TemplateCache.h"
 #include "game/lot/WallController.h"
+#include "game/tutorial/TutorialController.h"
 #include "skins/SkinManager.h"
 
 namespace Velmora {
@@ -185,6 +186,7 @@ Routine GameController::CheckPlayTutorial()
         HudUtils::DisableHud();
     }
     co_await Seconds(UntilCarsExist);
+    GetNode().Add<TutorialController>().InitTutorialPanel(_data->Puzzle, _cars);
 }
 
 void GameController::AfterInit()

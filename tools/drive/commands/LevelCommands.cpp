@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 #include "game/cars/CarController.h"
 #include "game/controller/GameController.h"
 #include "game/lot/GuardController.h"
@@ -20,11 +21,6 @@ const GameController* BuiltLevel()
 {
     const GameController* level = GameController::Current();
     return level && level->Data() ? level : nullptr;
-}
-
-bool IsPlayable()
-{
-    return BuiltLevel() && BuiltLevel()->IsPlayable();
 }
 
 int PlaceInFile(const CarController& car)
@@ -43,6 +39,13 @@ Vec3 Roof(const CarController& car)
 Vec2 OnScreen(Vec3 point)
 {
     return Camera::Main()->WorldToScreenPoint(point);
+}
+
+/// A transition takes the touches for as long as it is opening.
+bool IsPlayable()
+{
+    const GameController* level = BuiltLevel();
+    return level && level->IsPlayable() && !Interface::Get().IsOver(OnScreen(level->GetMetrics().GetParkCenter()));
 }
 
 /// The cell whose south-west corner is nearest.

@@ -1,0 +1,78 @@
+// The fixture of tests that play a level of their own drawing in the real game scene.
+#pragma once
+
+#include "core/scenes/Utils.h"
+#include "core/services/RemoteConfigKeys.h"
+#include "engine/assets/Scenes.h"
+#include "game/cars/CarController.h"
+#include "game/controller/GameController.h"
+#include "game/levels/PuzzleStore.h"
+#include "levels/package/Drawing.h"
+#include "skins/SkinManager.h"
+#include "support/GameTest.h"
+
+namespace Velmora {
+
+class LevelTest : public GameTest {
+protected:
+    /// Past the tutorial, and with no gem.
+    static constexpr PuzzleIndex PlainLevel{.Index = 5, .GlobalIndex = 5};
+
+    LevelTest()
+    {
+        StartManagers<PuzzleStore, SkinManager>();
+        RemoteConfig().Values[RemoteConfigKeys::SMASH_THE_CAR_INTERVAL] = "-1";
+    }
+
+    /// Loads the scene with a new run at that level. Its cars have yet to drop in.
+    void Load(Puzzle puzzle, PuzzleIndex index = PlainLevel)
+    {
+        puzzle.Index = index;
+        Player().SetCurrentPuzzleIndex(index.GlobalIndex);
+        GameData::ClearCurrent();
+        GameData* run = GameData::Current().get();
+        std::destroy_at(run);
+        std::construct_at(run, std::move(puzzle));
+
+        Managers::IsFirstEnterGame = true;
+        Analytics().Events.clear();
+        Ads().Calls.clear();
+        Scenes::Load(Utils::PARKING_SCENE_NAME).Wait();
+        RunFrame();
+    }
+
+    /// The same, and waits until it takes swipes. Cars are numbered in reading order.
+    void Open(std::string_view drawing, PuzzleIndex index = PlainLevel)
+    {
+        Load(Levels::ParseDrawing(drawing), index);
+        RunUntil([] { return Level().IsGameStart(); });
+        _cars = Level().Cars();
+    }
+
+    void RunUntil(const std::function<bool()>& condition)
+    {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame * FrameLength > 20) {
+                throw std::runtime_error("the awaited moment never came");
+            }
+            RunFrame();
+        }
+    }
+
+    static GameController& Level() { return *GameController::Current(); }
+    static bool IsOpen(std::string_view panel) { return Level().GameCanvas().Find(panel) != nullptr; }
+    /// Empty once it has been destroyed.
+    const Ref<CarController>& Car(int index) const { return _cars.at(index); }
+
+    /// Its south-west corner, in cells.
+    Vec2 CellOf(int car) const
+    {
+        const Vec3 origin = Level().GetMetrics().LeftBottom;
+        return Car(car)->GetBoundingBox().Min() - Vec2(origin.x, origin.z);
+    }
+
+private:
+    std::vector<Ref<CarController>> _cars;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,132 @@
+#include "support/Player.h"
+
+#include "Script/Utils/Global/TextUtils.h"
+#include "levels/solve/Solver.h"
+#include "levels/solve/Walks.h"
+#include "support/BuiltInLevels.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Velmora::Player {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int Patience = 600;
+
+/// How many boss levels come before that level number.
+int BossesBefore(int number)
+{
+    const Levels::Package& package = BuiltInLevels();
+    return std::max(0, (number - package.BossBegin + package.BossInterval) / (package.BossInterval + 1));
+}
+
+/// Looks at the state again and again, taps the first of `buttons` that is there, and throws when the goal stays away.
+json PlayUntil(Driver& game, std::string_view goal, const std::function<bool(const json&)>& isReached,
+               std::initializer_list<std::string_view> buttons = {})
+{
+    json state;
+    for (int look = 0; look < Patience; ++look) {
+        state = game.State();
+        if (isReached(state)) {
+            return state;
+        }
+        std::ranges::any_of(buttons, [&](auto path) -> bool { return game.Try(fmt::format("tap {}", path)).at("ok"); });
+        game.Do(buttons.size() == 0 ? "wait 0.05" : "wait 0.25");
+    }
+    throw std::runtime_error(fmt::format("waited in vain for {}: {}", goal, state.dump()));
+}
+
+/// Null once it has passed the exit.
+json CarOf(const json& state, int index)
+{
+    for (const json& car : state.at("level").at("cars")) {
+        if (car.at("index") == index) {
+            return car;
+        }
+    }
+    return nullptr;
+}
+
+void Play(Driver& game, const Puzzle& puzzle, const Levels::Move& move)
+{
+    PlayUntil(game, "a clear way", [&](const json& state) {
+        std::vector<IVec2> grandmas;
+        for (const json& cell : state.at("level").at("grandmas")) {
+            grandmas.push_back({cell[0], cell[1]});
+        }
+        return CarOf(state, move.Car).at("movable") && Levels::IsSafeToStart(puzzle, move, grandmas);
+    });
+    Swipe(game, move.Car, move.Direction);
+    PlayUntil(game, fmt::format("car {} to arrive", move.Car), [&](const json& state) -> bool {
+        const json car = CarOf(state, move.Car);
+        if (move.To) {
+            return car.at("movable") && car.at("cell") == json{move.To->X, move.To->Y};
+        }
+        return car.is_null() || car.at("on_road");
+    });
+}
+
+}  // namespace
+
+int NumberOf(std::string_view levelName)
+{
+    const Puzzle* level = &BuiltInLevels().Level(levelName);
+    int number = 0;
+    while (&LevelAt(number) != level) {
+        ++number;
+    }
+    return number;
+}
+
+const Puzzle& LevelAt(int number)
+{
+    const int bosses = BossesBefore(number);
+    return BossesBefore(number + 1) > bosses ? BuiltInLevels().Bosses.at(bosses)
+                                             : BuiltInLevels().Classics.at(number - bosses);
+}
+
+GameStart StartAt(int number)
+{
+    return {.SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
+}
+
+void EnterLevel(Driver& game)
+{
+    PlayUntil(game, "the level", [](const json& state) -> bool { return state.at("playable"); },
+              {"MaskChallengePanel/ContinueBtn", "LaterBtn", "STC_EntryPanel/SkipBtn"});
+}
+
+void Swipe(Driver& game, int car, Orientation direction)
+{
+    game.Do(fmt::format("swipe {} {}", car, TextUtils::ToLower(NameOf(direction))));
+}
+
+void ClearLot(Driver& game)
+{
+    const Puzzle& puzzle = LevelAt(game.State().at("level").at("number"));
+    const Levels::Solution solution = Levels::Solve(puzzle).value();
+    for (const Levels::Move& move : solution.Moves) {
+        Play(game, puzzle, move);
+    }
+}
+
+void LeaveWinPanel(Driver& game)
+{
+    const json won = game.State().at("level").at("number");
+    PlayUntil(game, "the next level",
+              [&](const json& state) { return state.contains("level") && state["level"]["number"] != won; },
+              {"CloseBtn", "LaterBtn", "ClaimBtn", "ContinueBtn"});
+}
+
+void WinLevel(Driver& game)
+{
+    EnterLevel(game);
+    ClearLot(game);
+    LeaveWinPanel(game);
+}
+
+}  // namespace Velmora::Player

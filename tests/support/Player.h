@@ -1,0 +1,26 @@
+// Plays the built-in levels through the driver, as a player would who knows the solution.
+#pragma once
+
+#include "levels/solve/Lot.h"
+#include "support/Driver.h"
+
+namespace Velmora::Player {
+
+/// The level number, as in the save's "lv", of "classic-22" or "boss-3".
+int NumberOf(std::string_view levelName);
+const Puzzle& LevelAt(int number);
+
+/// The start of a player who has won every level before that one.
+GameStart StartAt(int number);
+
+/// Accepts a boss's challenge, declines every offer, and waits until the level takes swipes.
+void EnterLevel(Driver& game);
+void Swipe(Driver& game, int car, Orientation direction);
+/// Makes the solver's moves, from the start of the level until its last car is on the road.
+void ClearLot(Driver& game);
+/// Takes what the win panel gives without a video, and waits until the next level has been built.
+void LeaveWinPanel(Driver& game);
+/// All three.
+void WinLevel(Driver& game);
+
+}  // namespace Velmora::Player
