@@ -16,6 +16,7 @@
 #include "hud/counters/CoinHud.h"
 #include "hud/counters/GemHud.h"
 #include "skins/SkinManager.h"
+#include "skins/shop/SkinPanel.h"
 #include "skins/popups/SkinToast.h"
 
 namespace Velmora {
@@ -143,6 +144,7 @@ void GameController::OnSkinClick()
         Panel::DestroyPanel(pointer.Get());
         SkinBtn().SetParent(&_hud->Require("Buttons"));
     }
+    Panel::Open(SkinPanel::PATH, &GameCanvas());
 }
 
 void GameController::OnBuildClick()
@@ -159,7 +161,7 @@ void GameController::OnBuildClick()
 void GameController::ShowSkinRemindToast(bool mustShow)
 {
     UserDataManager& player = Managers::UserData();
-    if ((mustShow || player.ShouldShowSkinToast()) && !SkinBtn().Find("DirectionToast")) {
+    if ((mustShow || player.ShouldShowSkinToast()) && !SkinBtn().FindDescendant("DirectionToast")) {
         player.SetShouldShowSkinToast(false);
         AddressableUtils::AsyncLoadAsSceneObject(SkinToast::PATH, &SkinBtn());
     }
