@@ -16,8 +16,8 @@
 #include "hud/counters/CoinHud.h"
 #include "hud/counters/GemHud.h"
 #include "skins/SkinManager.h"
-#include "skins/shop/SkinPanel.h"
 #include "skins/popups/SkinToast.h"
+#include "skins/shop/SkinPanel.h"
 
 namespace Velmora {
 

@@ -92,16 +92,18 @@ void SkinCell::OnClickCell()
 void SkinCell::UpdateCardBg()
 {
     const std::string_view address = _cellData->IsSelected() ? SelectedBackground : UnselectedBackground;
-    _backgroundLoad = AddressableUtils::AsyncLoadAs<Sprite>(GetNode(), address).Subscribe(Guard([this](const auto& load) {
-        GetNode().Require<Image>().SetSprite(load.Result());
-    }));
+    _backgroundLoad =
+        AddressableUtils::AsyncLoadAs<Sprite>(GetNode(), address).Subscribe(Guard([this](const auto& load) {
+            GetNode().Require<Image>().SetSprite(load.Result());
+        }));
 }
 
 void SkinCell::UpdateSelectedImg()
 {
     const bool isSelected = _cellData->IsSelected();
     _unlockImg->SetColor(isSelected ? ColorUtils::RGB(SelectedGreen) : Color::White());
-    _unlockImg->GetNode().Require<Image>("HookImg").SetColor(isSelected ? Color::White() : ColorUtils::RGB(UnselectedGrey));
+    _unlockImg->GetNode().Require<Image>("HookImg").SetColor(isSelected ? Color::White()
+                                                                        : ColorUtils::RGB(UnselectedGrey));
 }
 
 void SkinCell::RequestThumbnail()

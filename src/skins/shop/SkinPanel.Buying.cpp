@@ -1,4 +1,5 @@
 // What a tap on a card does.
+#include "skins/shop/SkinPanel.h"
 #include "core/player/UserDataManager.h"
 #include "core/services/AnalyticsUserProperties.h"
 #include "core/services/IAnalytics.h"
@@ -8,7 +9,6 @@
 #include "skins/SkinManager.h"
 #include "skins/catalogue/SkinLedger.h"
 #include "skins/popups/UnlockSkinPanel.h"
-#include "skins/shop/SkinPanel.h"
 
 #include <fmt/format.h>
 
@@ -50,7 +50,8 @@ void SkinPanel::UseSkin(const SkinInfo& record)
     IsCellDisableClick = true;
     const SkinLedger& ledger = SkinLedger::Of(record.Type);
     IAnalytics& analytics = Managers::Analytics();
-    analytics.LogEvent(fmt::format("Skin_change_{}", ledger.EventWord), {{"from_id", ledger.CurrentId()}, {"to_id", record.Id}});
+    analytics.LogEvent(fmt::format("Skin_change_{}", ledger.EventWord),
+                       {{"from_id", ledger.CurrentId()}, {"to_id", record.Id}});
     analytics.SetUserProperty(Books[record.Type].UserProperty, record.Id);
     ApplyNewSkin(record);
 }

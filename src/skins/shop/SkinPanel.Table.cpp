@@ -1,8 +1,8 @@
 // The sections and rows of the shop's tables.
+#include "skins/shop/SkinPanel.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "skins/shop/RowCell.h"
-#include "skins/shop/SkinPanel.h"
 
 #include <fmt/format.h>
 
@@ -97,7 +97,8 @@ TableViewCell& SkinPanel::GetTitleRow(TableView& table, int section)
     TableViewCell& title = TakeRow(table, SkinRowIdentifier::TitleId, *_cacheSkinTitleRow.Result());
     const float width = table.Content().GetRect().Size().x - 2 * CalculatePading(TypeOf(table));
     title.GetRect().SetSizeDelta({width, title.GetRect().SizeDelta().y});
-    title.GetNode().Require<Label>("Text").SetKey(fmt::format("Skin-Section-{}Title", NameOf(static_cast<SkinSection>(section))));
+    title.GetNode().Require<Label>("Text").SetKey(
+        fmt::format("Skin-Section-{}Title", NameOf(static_cast<SkinSection>(section))));
     return title;
 }
 

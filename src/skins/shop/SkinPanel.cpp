@@ -107,7 +107,8 @@ void SkinPanel::InitSkinHud()
     }
     const auto first = std::ranges::find_if(AllSkinTypes, hasNews);
     ChangeSkinType(first == AllSkinTypes.end() ? SkinType::Car : *first);
-    _line->GetRect().SetAnchoredPosition({_tabs[_skinType].Btn->GetNode().LocalPosition().x, _line->GetRect().AnchoredPosition().y});
+    _line->GetRect().SetAnchoredPosition(
+        {_tabs[_skinType].Btn->GetNode().LocalPosition().x, _line->GetRect().AnchoredPosition().y});
 }
 
 Routine SkinPanel::InitRows()
@@ -165,7 +166,8 @@ void SkinPanel::ChangeSkinType(SkinType type)
 void SkinPanel::FillOpenTable()
 {
     const Tab& tab = _tabs[_skinType];
-    if (tab.Table->Content().ChildCount() == 0 && _cachSkinRow.Wait() && _cacheSkinTitleRow.Wait() && tab.CardTemplate.Wait()) {
+    if (tab.Table->Content().ChildCount() == 0 && _cachSkinRow.Wait() && _cacheSkinTitleRow.Wait() &&
+        tab.CardTemplate.Wait()) {
         tab.Table->DataSource = this;
         tab.Table->ReloadData();
     }

@@ -13,7 +13,9 @@ namespace Velmora {
 enum class SkinSection { Holiday, Level, Coin, Gem };
 VELMORA_ENUM(SkinSection, Holiday, Level, Coin, Gem);
 
-class SkinPanel final : public Dialog, public Marl::UI::ITableViewDataSource, public Script::Skin::IRecyclableScrollContainer {
+class SkinPanel final : public Dialog,
+                        public Marl::UI::ITableViewDataSource,
+                        public Script::Skin::IRecyclableScrollContainer {
 public:
     static constexpr std::string_view PATH = "Skin/Prefab/SkinPanel.prefab";
 
