@@ -20,6 +20,10 @@
 #include "engine/ui/Interface.h"
 #include "game/cars/CarController.h"
 #include "game/controller/LevelRules.h"
+#include "game/panels/BossFailPanel.h"
+#include "game/panels/BossWinPanel.h"
+#include "game/panels/FailPanel.h"
+#include "game/panels/WinPanel.h"
 
 namespace Velmora {
 
@@ -157,7 +161,7 @@ Routine GameController::CreateWinPanel()
     co_await Seconds(Beat);
     Managers::Audio().PlayOneShot(AudioEffects::Win);
     co_await Seconds(2 * Beat);
-    PlayNext();
+    Panel::Open(_data->IsBoss() ? BossWinPanel::PATH : WinPanel::PATH, _canvas.Get());
 }
 
 void GameController::SaveProgress()
@@ -198,7 +202,7 @@ Routine GameController::FailSequence()
     ++_data->FailCount;
     LogEvent("Game_fail");
     co_await Seconds(WatchTheCarFly);
-    Replay();
+    Panel::Open(_data->IsBoss() ? BossFailPanel::PATH : FailPanel::PATH, _canvas.Get());
 }
 
 void GameController::Revive()

@@ -17,6 +17,7 @@
 #include "game/lot/Tags.h"
 #include "game/lot/TemplateCache.h"
 #include "game/lot/WallController.h"
+#include "game/panels/ChallengeBossPanel.h"
 #include "game/tutorial/TutorialController.h"
 #include "skins/SkinManager.h"
 
@@ -123,7 +124,9 @@ void GameController::LoadPuzzle()
 {
     _data = GameData::Current();
     _numOfCarsInPark = static_cast<int>(_data->Puzzle.Cars.size());
-    if (!Managers::IsFirstEnterGame) {
+    if (IsNewBoss()) {
+        Panel::Open(ChallengeBossPanel::PATH, _canvas.Get()).Wait();
+    } else if (!Managers::IsFirstEnterGame) {
         Utils::ShowOutTransitionLoading();
     }
 }

@@ -1,7 +1,11 @@
 #include "skins/catalogue/SkinInfo.h"
 
+#include "core/assets/AddressableUtils.h"
 #include "core/player/UserDataManager.h"
 #include "core/startup/Managers.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "skins/catalogue/SkinLedger.h"
 
 #include <fmt/format.h>
@@ -33,6 +37,15 @@ bool SkinInfo::IsUnlocked() const
 bool SkinInfo::IsSelected() const
 {
     return Id == SkinLedger::Of(Type).CurrentId();
+}
+
+void SkinInfo::ShowThumbnail(Image& picture) const
+{
+    AddressableUtils::AsyncLoadAs<Sprite>(picture.GetNode(), ThumbnailName)
+        .OnCompleted(&picture, [&picture](const auto& load) {
+            picture.SetSprite(load.Result());
+            picture.SetEnabled(load.Succeeded());
+        });
 }
 
 }  // namespace Velmora

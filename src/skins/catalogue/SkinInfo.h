@@ -7,6 +7,8 @@
 
 namespace Velmora {
 
+class Image;
+
 enum class UnlockSkinWay { Unknown, Level, Coin, Gem };
 VELMORA_ENUM(UnlockSkinWay, Unknown, Level, Coin, Gem);
 
@@ -33,6 +35,8 @@ public:
     virtual bool IsUnlocked() const;
     /// It is the one in use.
     bool IsSelected() const;
+    /// Loads its picture into the image, unless that is gone by then.
+    void ShowThumbnail(Image& picture) const;
 
     /// Unique within its type.
     const int Id;

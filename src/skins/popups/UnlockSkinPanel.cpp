@@ -1,13 +1,11 @@
 #include "skins/popups/UnlockSkinPanel.h"
 
-#include "core/assets/AddressableUtils.h"
 #include "core/audio/AudioEffects.h"
 #include "core/audio/AudioManager.h"
 #include "core/scenes/Utils.h"
 #include "core/startup/Managers.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -79,12 +77,7 @@ void UnlockSkinPanel::InitShow(const SkinInfo& info)
     for (const SkinType type : AllSkinTypes) {
         skins.Require(NameOf(type)).SetActive(type == _skinType);
     }
-    Image& picture = skins.Require(NameOf(_skinType)).Require<Image>(Showcases[_skinType].Picture);
-    AddressableUtils::AsyncLoadAs<Sprite>(GetNode(), info.ThumbnailName)
-        .OnCompleted(&picture, [&picture](const auto& load) {
-            picture.SetSprite(load.Result());
-            picture.SetEnabled(load.Succeeded());
-        });
+    info.ShowThumbnail(skins.Require(NameOf(_skinType)).Require<Image>(Showcases[_skinType].Picture));
 }
 
 void UnlockSkinPanel::OnContinueClicked()

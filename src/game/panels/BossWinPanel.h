@@ -1,0 +1,27 @@
+// Celebrates a boss level, which always pays.
+#pragma once
+
+#include "game/panels/VictoryPanel.h"
+
+namespace Velmora {
+
+class BossWinPanel final : public VictoryPanel {
+public:
+    static constexpr std::string_view PATH = "Game/Panels/BossWinPanel.prefab";
+
+private:
+    static constexpr int RewardCoins = 100;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnCoinsLanded() override;
+
+    Routine PlayOpeningAnim();
+    void PlayBigCoinAnim();
+    void ShowButtons();
+
+    Ref<Node> _coin;
+    Ref<Node> _fireworksParticle;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,92 @@
+// What the panel says and asks on certain levels: the first win's lesson, a rating, and signing in.
+#include "game/panels/WinPanel.h"
+
+#include "Script/Utils/Global/TextUtils.h"
+#include "core/account/AccountManager.h"
+#include "core/player/UserDataManager.h"
+#include "core/scenes/Utils.h"
+#include "core/services/IRemoteConfig.h"
+#include "core/services/RemoteConfigKeys.h"
+#include "core/startup/Managers.h"
+#include "core/ui/controls/GraphicExtensions.h"
+#include "core/visual/UISpriteAnim.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/controller/GameController.h"
+#include "hud/assistant/Assistant.h"
+#include "hud/assistant/DoneHand.h"
+
+#include <algorithm>
+
+namespace Velmora {
+namespace {
+
+constexpr Vec3 AssistantPosition{0, 500, 0};
+constexpr Vec3 HandPosition{100, -30, 0};
+constexpr int MostNoticeSigns = 3;
+
+}  // namespace
+
+Routine WinPanel::ShowAssistant()
+{
+    _smile->SetActive(false);
+    _textParent->GetNode().SetActive(false);
+    Panel::Open<Assistant>(Assistant::PATH, GetNode().Parent(), [](Assistant& assistant) {
+        assistant.PlayInitAnimOnUdStructure("Done-Tutorial", AssistantPosition);
+    });
+
+    const Ref<Node> handNode = Panel::Open(DoneHand::PATH, &_continueBtn->GetNode().Require("Text1")).Wait();
+    if (!handNode) {
+        co_return;
+    }
+    handNode->SetLocalPosition(HandPosition);
+    auto& hand = handNode->Require<UISpriteAnim>();
+    ImageExtensions::SetAlpha(hand.GetImage(), 0);
+    co_await Seconds(0.6f);
+
+    const TweenHandle fade = Tweens::Fade(hand.GetImage(), 1, 0.1f).Play();
+    co_await fade;
+    hand.InitSprites(Utils::GetHandsSprites(GetNode()), true, true, 0.1f, 0.5f);
+}
+
+Routine WinPanel::ShowRateUsIfNeed()
+{
+    if (!_gameController->ShouldShowRateUs()) {
+        co_return;
+    }
+    const InstanceHandle load = Panel::Open("Common/Prefab/RatePanelAndroid.prefab", GetNode().Parent());
+    co_await load;
+    for (const Ref<Node> ratePanel = load.Result(); ratePanel;) {
+        co_await NextFrame();
+    }
+}
+
+Routine WinPanel::ShowNoticeSignIfNeed()
+{
+    if (!ShouldShowNoticeSign()) {
+        co_return;
+    }
+    UserDataManager& player = Managers::UserData();
+    player.SetShowNoticeSignCount(player.ShowNoticeSignCount() + 1);
+    const InstanceHandle load = Panel::Open("Sign/Prefab/NoticeSignPanel.prefab", GetNode().Parent());
+    co_await load;
+}
+
+bool WinPanel::ShouldShowNoticeSign() const
+{
+    const int timesShown = Managers::UserData().ShowNoticeSignCount();
+    if (_gameController->Data()->IsBoss() || Managers::Account().IsSignedIn() || timesShown >= MostNoticeSigns) {
+        return false;
+    }
+    const std::vector<int> levels =
+        TextUtils::ParseInts(Managers::Firebase().GetStringRemoteConfig(RemoteConfigKeys::NOTICE_SIGN_SHOW));
+    if (levels.empty()) {
+        return false;
+    }
+    const int level = _gameController->LevelIndex() + 1;
+    const bool isListed = std::find(levels.begin(), levels.end(), level) != levels.end();
+    return isListed || (level > levels.back() && timesShown <= 0);
+}
+
+}  // namespace Velmora
