@@ -3,10 +3,9 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/system/ChildProcess.h"
+#include "support/JsonFiles.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Velmora {
 namespace {
@@ -129,18 +128,12 @@ void Driver::Restart(std::optional<std::vector<std::string>> arguments)
 
 json Driver::ReadData(const std::string& name) const
 {
-    const json document = json::parse(Platform::Files::ReadText(DataFolder() / name).value_or(""), nullptr, false);
-    return document.is_discarded() ? json() : document;
+    return ReadJsonDocument(DataFolder() / name);
 }
 
 std::vector<json> Driver::Journal() const
 {
-    std::vector<json> calls;
-    std::istringstream lines(Platform::Files::ReadText(_journal).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        calls.push_back(json::parse(line));
-    }
-    return calls;
+    return ReadJsonLines(_journal);
 }
 
 std::string Driver::LogText() const
