@@ -20,10 +20,18 @@ struct SpriteSettings {
     Vec4 Border{0.0f};             ///< Left, bottom, right and top: what a sliced image does not stretch.
 };
 
+/// The part of a picture that is worth drawing. A software rasteriser pays as much for a clear pixel as for any other.
+struct SpriteCover {
+    /// An octagon around all that shows, in fractions of the size with y up; empty when that would save little.
+    std::vector<Vec2> Corners;
+    /// All of the picture is white, so plain colour does as well.
+    bool IsBlank = false;
+};
+
 class Sprite final : public Asset {
 public:
     explicit Sprite(std::shared_ptr<Texture> texture, const SpriteSettings& settings = {},
-                    std::vector<Vec2> outline = {});
+                    std::vector<Vec2> outline = {}, SpriteCover cover = {});
 
     /// The compiled form of RGBA pixels: top row first, colour not multiplied by the alpha.
     static std::vector<std::uint8_t> Compile(int width, int height, std::span<const std::uint8_t> pixels,
@@ -47,10 +55,13 @@ public:
     /// A polygon around the visible pixels, in the same units: the shape for a 2-D collider.
     std::vector<Vec2> Outline() const;
 
+    const SpriteCover& Cover() const { return _cover; }
+
 private:
     std::shared_ptr<Texture> _texture;
     SpriteSettings _settings;
     std::vector<Vec2> _outline;  // As fractions of the size, y up.
+    SpriteCover _cover;
 };
 
 }  // namespace Velmora

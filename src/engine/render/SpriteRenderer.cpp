@@ -4,6 +4,22 @@
 #include "engine/render/DrawList.h"
 
 namespace Velmora {
+namespace {
+
+constexpr std::size_t OctagonCorners = 8;
+
+void AddOctagon(DrawList& list, const Sprite& sprite, const Rect& rect, const Color& color)
+{
+    static constexpr std::uint16_t Triangles[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 0, 0, 2, 4, 4, 6, 0};
+    const PackedColor tint = PackedColor::Blended(color);
+    std::array<DrawVertex, OctagonCorners> vertices;
+    std::ranges::transform(sprite.Cover().Corners, vertices.begin(), [&](Vec2 corner) {
+        return DrawVertex{Vec3(rect.Min() + corner * rect.Size(), 0.0f), {corner.x, 1.0f - corner.y}, tint};
+    });
+    list.AddTriangles(sprite.GetTexture(), vertices, Triangles);
+}
+
+}  // namespace
 
 VELMORA_COMPONENT(SpriteRenderer);
 
@@ -35,7 +51,11 @@ void SpriteRenderer::Draw(DrawList& list, const DrawView& view) const
     }
     const Mat4 outer = list.Transform();
     list.SetTransform(outer * GetNode().WorldMatrix());
-    list.AddQuad(_sprite->GetTexture(), LocalRect(), color);
+    if (const SpriteCover& cover = _sprite->Cover(); cover.Corners.size() == OctagonCorners) {
+        AddOctagon(list, *_sprite, LocalRect(), color);
+    } else {
+        list.AddQuad(cover.IsBlank ? nullptr : _sprite->GetTexture(), LocalRect(), color);
+    }
     list.SetTransform(outer);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Props.h"
 #include "engine/render/RenderQueue.h"
@@ -49,6 +50,28 @@ protected:
     Renderer _renderer{Size, 4};
     Camera& _camera = Place<Camera>({0, 20, -7});
 };
+
+TEST_F(RendererTest, ASpriteWithoutItsClearCornersLooksTheSame)
+{
+    constexpr int Side = 64;
+    Bitmap triangle(Side, Side);
+    for (int y = 8; y < Side; ++y) {
+        for (int x = 0; x < y; ++x) {
+            std::ranges::copy(std::array{4 * x, 4 * y, 0, 255}, triangle.At(x, y));
+        }
+    }
+    const auto trimmed =
+        Sprite::Read(Sprite::Compile(Side, Side, triangle.Pixels, {.PixelsPerUnit = 10}), AssetStore::Get());
+    ASSERT_FALSE(trimmed->Cover().Corners.empty());
+
+    auto& renderer = Place<SpriteRenderer>({0, 5, 0});
+    renderer.GetNode().SetEuler({70, 0, 0});
+    renderer.SetSprite(std::make_shared<Sprite>(trimmed->GetTexture(), SpriteSettings{.PixelsPerUnit = 10}));
+    const Bitmap whole = Draw();
+    renderer.SetSprite(trimmed);
+    const auto isAlike = [](int a, int b) { return std::abs(a - b) <= 4; };
+    EXPECT_TRUE(std::ranges::equal(whole.Pixels, Draw().Pixels, isAlike));
+}
 
 TEST_F(RendererTest, TheSunShowsTrueColoursAndLeavesCoolShadows)
 {

@@ -106,7 +106,7 @@ ShotPlan ReadPlan(const Value& shot, float density)
 class ShotKind final : public Kind {
 public:
     std::string_view Ending() const override { return ".shot"; }
-    std::string Version() const override { return "5"; }
+    std::string Version() const override { return "6"; }
     Cost GetCost() const override { return Cost::Derived; }
     std::string AssetType(const Source&) const override { return "Sprite"; }
 
