@@ -2,11 +2,14 @@
 
 #include "app/IdleServices.h"
 #include "city/BuildManager.h"
+#include "core/links/DeeplinkHandler.h"
+#include "core/links/DeeplinkManager.h"
 #include "core/scenes/Utils.h"
 #include "core/startup/CoreManagers.h"
 #include "core/startup/Managers.h"
 #include "engine/assets/Scenes.h"
 #include "game/levels/PuzzleStore.h"
+#include "hud/offers/BonusPanel.h"
 #include "platform/storage/Folders.h"
 #include "skins/SkinManager.h"
 
@@ -21,6 +24,7 @@ namespace {
 void AddManagers(Managers& managers)
 {
     AddCoreManagers(managers);
+    Managers::Deeplink().Handler = std::make_unique<DeeplinkHandler>(&BonusPanel::Show);
     managers.Add<PuzzleStore>();
     managers.Add<BuildManager>();
 

@@ -3,6 +3,7 @@
 
 #include "standins/StandInAndroid.h"
 #include "standins/StandInDevice.h"
+#include "standins/StandInMessaging.h"
 #include "standins/StandInSignIn.h"
 
 namespace Velmora {
@@ -15,6 +16,7 @@ struct StandIns {
     StandInVibrator Vibrator;
     StandInAttribution Attribution;
     StandInSocialNetwork SocialNetwork;
+    StandInMessaging Messaging;
 };
 
 }  // namespace Velmora

@@ -8,9 +8,6 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using Result = AccountManager::SignInResult;
 
-constexpr char Anonymous[] = R"({"Id":1,"Token":"one","Name":null,"Avatar":null,"Type":0})";
-constexpr char SignedIn[] = R"({"Id":1,"Token":"one","Type":2})";
-
 class AccountTest : public OnlineTest {
 protected:
     static AccountManager& Account() { return Managers::Account(); }

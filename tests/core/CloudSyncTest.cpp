@@ -6,7 +6,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char SignedIn[] = R"({"Id":1,"Token":"one","Type":2})";
 constexpr char Fetch[] = "GET accountData/v2";
 
 class CloudSyncTest : public OnlineTest {

@@ -8,6 +8,10 @@ namespace Velmora {
 
 class OnlineTest : public GameTest {
 protected:
+    // Stored accounts.
+    static constexpr char Anonymous[] = R"({"Id":1,"Token":"one","Name":null,"Avatar":null,"Type":0})";
+    static constexpr char SignedIn[] = R"({"Id":1,"Token":"one","Type":2})";
+
     OnlineTest() { Outside().Http.HoldRequests(); }
 
     /// Starts the game, and lets it make its first request.
@@ -30,15 +34,17 @@ protected:
 
     void Fail(std::string_view path) { Answer(path, "", 503); }
 
-    /// The requests since the last call, each as "POST path body".
+    /// The requests since the last call, each as "POST path body", but for the update check of every launch.
     std::vector<std::string> TakeRequests()
     {
         std::vector<std::string> lines;
         for (const auto& request : std::span(Outside().Http.Requests()).subspan(_taken)) {
-            lines.push_back(fmt::format("{} {}{}{}", request.Method, request.Url.substr(sizeof ApiUrl - 1),
-                                        request.Body.empty() ? "" : " ", request.Body));
+            if (request.Url.find("checkUpdate") == std::string::npos) {
+                lines.push_back(fmt::format("{} {}{}{}", request.Method, request.Url.substr(sizeof ApiUrl - 1),
+                                            request.Body.empty() ? "" : " ", request.Body));
+            }
         }
-        _taken += lines.size();
+        _taken = Outside().Http.Requests().size();
         return lines;
     }
 

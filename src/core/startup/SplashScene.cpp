@@ -1,6 +1,7 @@
 #include "core/startup/SplashScene.h"
 
 #include "core/assets/AddressableUtils.h"
+#include "core/consent/PrivacyPanel.h"
 #include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
 #include "core/services/IAdRules.h"
@@ -44,7 +45,7 @@ Routine SplashScene::AskForConsent()
 {
     const UserDataManager& player = Managers::UserData();
     if (!player.IsAcceptPrivacy()) {
-        AddressableUtils::AsyncLoadAsSceneObject("Common/Prefab/Permissions/PrivacyPanel.prefab", &GetNode()).Wait();
+        AddressableUtils::AsyncLoadAsSceneObject(PrivacyPanel::PATH, &GetNode()).Wait();
         while (!player.IsAcceptPrivacy()) {
             co_await NextFrame();
         }

@@ -4,6 +4,7 @@
 #include "core/assets/AddressableUtils.h"
 #include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
+#include "core/settings/SettingPanel.h"
 #include "core/startup/Managers.h"
 #include "core/ui/controls/ButtonExtensions.h"
 #include "core/ui/panels/Panel.h"
@@ -133,7 +134,10 @@ void GameController::OnReplayClick()
     }
 }
 
-void GameController::ClickSettingBtn() {}
+void GameController::ClickSettingBtn()
+{
+    Panel::Open(SettingPanel::PATH, &GameCanvas());
+}
 
 void GameController::OnSkinClick()
 {

@@ -6,6 +6,7 @@
 #include "core/scenes/Utils.h"
 #include "core/services/IAdRules.h"
 #include "core/startup/Managers.h"
+#include "core/update/UpdateManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -90,9 +91,11 @@ void GameController::OnStart()
     _mainCamera = Camera::Main();
     _mainCamera->SetSortAxis(std::nullopt);
 
-    InitGame();
-    Managers::Ads().ShowBanner();
-    Managers::Ads().ShowInterstitial(AdUnit::GameEnter);
+    Managers::Updates().ShowDialogIfNeed(Guard([this] {
+        InitGame();
+        Managers::Ads().ShowBanner();
+        Managers::Ads().ShowInterstitial(AdUnit::GameEnter);
+    }));
 }
 
 void GameController::InitGame()

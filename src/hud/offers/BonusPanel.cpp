@@ -1,6 +1,8 @@
 #include "hud/offers/BonusPanel.h"
 
+#include "core/links/DeeplinkManager.h"
 #include "core/scenes/Utils.h"
+#include "core/startup/Managers.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "hud/Amounts.h"
@@ -46,6 +48,7 @@ void BonusPanel::OnClaimClicked()
         return;
     }
     CoinHud::PayOffer(_coinCount, CoinEarnWay::Bonus);
+    Managers::Deeplink().SaveRedeemToken(_redeemToken);
     Close();
 }
 

@@ -142,6 +142,7 @@ void ReadAll(Section& section, Settings& settings)
     section.ReadAddress("feedback_files_url", settings.FeedbackFilesUrl);
     section.Read("feedback_key", settings.FeedbackKey);
     section.Read("feedback_salt", settings.FeedbackSalt);
+    section.ReadAddress("site_url", settings.SiteUrl, "/");
     section.Read("attribution_app_token", settings.AttributionAppToken);
     section.Read("social_page_id", settings.SocialPageId);
     section.Read("social_page_name", settings.SocialPageName);

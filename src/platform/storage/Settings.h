@@ -32,6 +32,8 @@ public:
     std::string FeedbackFilesUrl;
     std::string FeedbackKey;
     std::string FeedbackSalt;
+    /// Where the privacy policy and the terms of use are.
+    std::string SiteUrl = "https://velmora.example/";
     std::string AttributionAppToken;
     /// The game's page in the social network.
     std::string SocialPageId;

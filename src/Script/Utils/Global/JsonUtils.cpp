@@ -29,6 +29,11 @@ std::optional<Json> Parse(std::string_view text)
     }
 }
 
+Json TextOrNull(std::string_view text)
+{
+    return text.empty() ? Json() : Json(text);
+}
+
 std::string Serialize(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -30,5 +30,8 @@ std::optional<Json> Parse(std::string_view text);
 /// On one line. Bytes that are not UTF-8 become replacement characters.
 std::string Serialize(const Json& value);
 
+/// For a text that is empty while it is not known.
+Json TextOrNull(std::string_view text);
+
 }  // namespace JsonUtils
 }  // namespace Velmora

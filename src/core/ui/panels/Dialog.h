@@ -26,6 +26,11 @@ protected:
     {
         return ButtonExtensions::Bind(GetNode(), path, static_cast<Self*>(this), method);
     }
+
+    void OnClick(std::string_view path, void (*action)()) { Part<Button>(path).Clicked.Connect(this, action); }
+
+    /// Opens another dialog under the same parent, and so over this one.
+    InstanceHandle OpenBeside(std::string_view address) const { return Panel::Open(address, GetNode().Parent()); }
 };
 
 }  // namespace Velmora

@@ -1,0 +1,31 @@
+// The two questions that stand between the player and deleting their account.
+#pragma once
+
+#include "core/ui/panels/Dialog.h"
+
+namespace Velmora {
+
+class DeleteAccountPanel1 final : public Dialog {
+public:
+    static constexpr std::string_view PATH = "Setting/Prefab/DeleteAccountPanel1.prefab";
+
+private:
+    void OnCreate() override;
+
+    void OnYesClicked();
+};
+
+class DeleteAccountPanel2 final : public Dialog {
+public:
+    static constexpr std::string_view PATH = "Setting/Prefab/DeleteAccountPanel2.prefab";
+
+private:
+    void OnCreate() override;
+
+    void OnYesClicked();
+    void OnDeleteFailed();
+
+    Ref<Node> _loading;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,31 @@
+#include "core/account/panels/SignOutPanel.h"
+
+#include "core/account/AccountManager.h"
+#include "core/scenes/Utils.h"
+#include "core/services/IAnalytics.h"
+#include "core/startup/Managers.h"
+#include "engine/reflect/Describe.h"
+
+namespace Velmora {
+
+VELMORA_COMPONENT(SignOutPanel);
+
+void SignOutPanel::OnCreate()
+{
+    OnClick("SafeArea/Bg/LaterBtn", &SignOutPanel::OnLaterClicked);
+    OnClick("SafeArea/Bg/SignOutBtn", &SignOutPanel::OnSignOutClicked);
+}
+
+void SignOutPanel::OnLaterClicked()
+{
+    Managers::Analytics().LogEvent("SignOut_later_click");
+    Close();
+}
+
+void SignOutPanel::OnSignOutClicked()
+{
+    Managers::Account().SignOut();
+    Utils::RestartGame();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,27 @@
+#include "core/links/DeeplinkHandler.h"
+
+#include "core/scenes/Utils.h"
+#include "core/update/PushUpdatePanel.h"
+
+namespace Velmora {
+
+bool DeeplinkHandler::IsReady() const
+{
+    return !Utils::IsInSplashScene();
+}
+
+bool DeeplinkHandler::ShowBonusPanel(std::string_view type, int count, const std::string& redeemToken)
+{
+    if (type != "COINS") {
+        return false;
+    }
+    _offerCoins(count, redeemToken);
+    return true;
+}
+
+void DeeplinkHandler::ShowPushUpdatePanel()
+{
+    PushUpdatePanel::Show();
+}
+
+}  // namespace Velmora
