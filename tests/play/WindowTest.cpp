@@ -1,6 +1,8 @@
+#include "levels/solve/Solver.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/system/ChildProcess.h"
+#include "support/Player.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -58,28 +60,83 @@ private:
     std::string _name;
 };
 
-TEST(Window, ShowsTheGameLetterboxedWhenResizedAndExitsCleanly)
-{
-    const VirtualDisplay display;
-    const TempFolder home;
-    const auto game = display.Start({Platform::Folders::Program() / "velmora", "--data-dir", home / "data",
-                                     "--settings", home.Write("settings.json", "{}")},
-                                    home / "log");
-    const auto resize = display.Start({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora$",
-                                       "windowmove", "0", "0", "windowsize", "500", "400"});
-    ASSERT_EQ(resize->Wait(Patience), 0) << Platform::Files::ReadText(home / "log").value();
-
-    // The screen is now 225 wide, from 137 to 362.
-    const auto look = [&display] { return display.Look({130, 145, 355, 370, 550}); };
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    std::string seen;
-    while ((seen = look()) != "bccbw" && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(50ms);
+/// The shipped game with a new player, in a window of 500 x 400. Its screen is 225 wide there, from 137 to 362.
+class Window : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmora$", "windowmove", "0", "0",
+                             "windowsize", "500", "400"}))
+            << LogText();
+        ASSERT_TRUE(Eventually([this] {
+            return _display.Look({130, 145, 355, 370, 550}) == "bccbw";
+        })) << "the game is not letterboxed";
     }
-    EXPECT_EQ(seen, "bccbw");
 
-    game->SendSignal(SIGTERM);
-    EXPECT_EQ(game->Wait(Patience), 0) << Platform::Files::ReadText(home / "log").value();
+    void TearDown() override
+    {
+        _game->SendSignal(SIGTERM);
+        EXPECT_EQ(_game->Wait(Patience), 0) << LogText();
+    }
+
+    static bool Eventually(const std::function<bool()>& attempt)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
+        for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+            if (attempt()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// With the left button, between two points of the game's screen as the driver gives them.
+    void Drag(Vec2 from, Vec2 to) const
+    {
+        const auto x = [](Vec2 point) { return std::to_string(RoundToInt(137 + point.x * 0.3f)); };
+        const auto y = [](Vec2 point) { return std::to_string(RoundToInt(point.y * 0.3f)); };
+        EXPECT_TRUE(
+            Xdotool({"mousemove", x(from), y(from), "mousedown", "1", "mousemove", x(to), y(to), "mouseup", "1"}));
+    }
+
+    int SavedLevel() const
+    {
+        return nlohmann::json::parse(Platform::Files::ReadText(_home / "data/sync_data").value_or("{}")).value("lv", 0);
+    }
+
+    std::string LogText() const { return Platform::Files::ReadText(_home / "log").value(); }
+
+private:
+    bool Xdotool(std::vector<std::string> command) const
+    {
+        command.insert(command.begin(), "xdotool");
+        return _display.Start(command)->Wait(Patience) == 0;
+    }
+
+    VirtualDisplay _display;
+    TempFolder _home;
+    std::unique_ptr<ChildProcess> _game =
+        _display.Start({Platform::Folders::Program() / "velmora", "--data-dir", _home / "data", "--settings",
+                        _home.Write("settings.json", "{}")},
+                       _home / "log");
+};
+
+TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
+{
+    Driver rehearsal;
+    Player::EnterLevel(rehearsal);
+    const nlohmann::json cars = rehearsal.State().at("level").at("cars");
+    const std::vector<Levels::Move> moves = Levels::Solve(Player::LevelAt(0)).value().Moves;
+
+    // No car of this level is in another's way, so a swipe that comes too early can simply be made again.
+    EXPECT_TRUE(Eventually([&] {
+        for (const Levels::Move& move : moves) {
+            const Vec2 roof{cars[move.Car]["screen"][0].get<float>(), cars[move.Car]["screen"][1].get<float>()};
+            const Vec3 way = OrientationExtensions::Vector(move.Direction);
+            Drag(roof, roof + 80.0f * Vec2(way.x, -way.z));
+        }
+        return SavedLevel() == 1;
+    })) << LogText();
 }
 
 }  // namespace

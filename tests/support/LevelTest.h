@@ -1,6 +1,7 @@
 // The fixture of tests that play a level of their own drawing in the real game scene.
 #pragma once
 
+#include "city/BuildManager.h"
 #include "core/scenes/Utils.h"
 #include "core/services/RemoteConfigKeys.h"
 #include "engine/assets/Scenes.h"
@@ -20,7 +21,7 @@ protected:
 
     LevelTest()
     {
-        StartManagers<PuzzleStore, SkinManager>();
+        StartManagers<PuzzleStore, SkinManager, BuildManager>();
         RemoteConfig().Values[RemoteConfigKeys::SMASH_THE_CAR_INTERVAL] = "-1";
     }
 

@@ -3,6 +3,7 @@
 #include "Script/Utils/Global/TextUtils.h"
 #include "levels/solve/Solver.h"
 #include "levels/solve/Walks.h"
+#include "platform/system/Device.h"
 #include "support/BuiltInLevels.h"
 
 #include <fmt/format.h>
@@ -51,25 +52,6 @@ json CarOf(const json& state, int index)
     return nullptr;
 }
 
-void Play(Driver& game, const Puzzle& puzzle, const Levels::Move& move)
-{
-    PlayUntil(game, "a clear way", [&](const json& state) {
-        std::vector<IVec2> grandmas;
-        for (const json& cell : state.at("level").at("grandmas")) {
-            grandmas.push_back({cell[0], cell[1]});
-        }
-        return CarOf(state, move.Car).at("movable") && Levels::IsSafeToStart(puzzle, move, grandmas);
-    });
-    Swipe(game, move.Car, move.Direction);
-    PlayUntil(game, fmt::format("car {} to arrive", move.Car), [&](const json& state) -> bool {
-        const json car = CarOf(state, move.Car);
-        if (move.To) {
-            return car.at("movable") && car.at("cell") == json{move.To->X, move.To->Y};
-        }
-        return car.is_null() || car.at("on_road");
-    });
-}
-
 }  // namespace
 
 int NumberOf(std::string_view levelName)
@@ -91,7 +73,8 @@ const Puzzle& LevelAt(int number)
 
 GameStart StartAt(int number)
 {
-    return {.SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
+    return {.Preferences = {{"InstallVersion", Platform::Product::Version()}},
+            .SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
 }
 
 void EnterLevel(Driver& game)
@@ -105,12 +88,50 @@ void Swipe(Driver& game, int car, Orientation direction)
     game.Do(fmt::format("swipe {} {}", car, TextUtils::ToLower(NameOf(direction))));
 }
 
+void Play(Driver& game, const Levels::Move& move)
+{
+    PlayUntil(game, "a clear way", [&](const json& state) {
+        const Puzzle& puzzle = LevelAt(state.at("level").at("number"));
+        std::vector<IVec2> grandmas;
+        for (const json& cell : state.at("level").at("grandmas")) {
+            grandmas.push_back({cell[0], cell[1]});
+        }
+        // A grandma who has been run into is gone.
+        return CarOf(state, move.Car).at("movable") &&
+               (grandmas.empty() || Levels::IsSafeToStart(puzzle, move, grandmas));
+    });
+    Swipe(game, move.Car, move.Direction);
+    PlayUntil(game, fmt::format("car {} to arrive", move.Car), [&](const json& state) -> bool {
+        const json car = CarOf(state, move.Car);
+        if (move.To) {
+            return car.at("movable") && car.at("cell") == json{move.To->X, move.To->Y};
+        }
+        return car.is_null() || car.at("on_road");
+    });
+    // Its tail swings as it turns into the road, and a neighbour who pulls out at once would run into it.
+    game.Do("wait 0.3");
+}
+
 void ClearLot(Driver& game)
 {
-    const Puzzle& puzzle = LevelAt(game.State().at("level").at("number"));
-    const Levels::Solution solution = Levels::Solve(puzzle).value();
-    for (const Levels::Move& move : solution.Moves) {
-        Play(game, puzzle, move);
+    // The level as it stands now.
+    const json level = game.State().at("level");
+    const Puzzle& puzzle = LevelAt(level.at("number"));
+    Puzzle remaining = puzzle;
+    remaining.Cars.clear();
+    std::vector<int> indexes;
+    for (const json& car : level.at("cars")) {
+        if (!car.at("on_road")) {
+            indexes.push_back(car.at("index"));
+            remaining.Cars.emplace_back(puzzle.Cars.at(indexes.back())).Position = {car.at("cell")[0],
+                                                                                    car.at("cell")[1]};
+        }
+    }
+
+    const Levels::Solution solution = Levels::Solve(remaining).value();
+    for (Levels::Move move : solution.Moves) {
+        move.Car = indexes[move.Car];
+        Play(game, move);
     }
 }
 

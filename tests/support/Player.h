@@ -16,11 +16,13 @@ GameStart StartAt(int number);
 /// Accepts a boss's challenge, declines every offer, and waits until the level takes swipes.
 void EnterLevel(Driver& game);
 void Swipe(Driver& game, int car, Orientation direction);
-/// Makes the solver's moves, from the start of the level until its last car is on the road.
+/// Waits for a safe moment, swipes, and waits until the car is on the road or has settled.
+void Play(Driver& game, const Levels::Move& move);
+/// Makes the solver's moves until the last car is on the road.
 void ClearLot(Driver& game);
 /// Takes what the win panel gives without a video, and waits until the next level has been built.
 void LeaveWinPanel(Driver& game);
-/// All three.
+/// Enters, clears and leaves.
 void WinLevel(Driver& game);
 
 }  // namespace Velmora::Player

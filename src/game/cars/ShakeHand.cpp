@@ -28,18 +28,25 @@ void ShakeHand::PlayWithCar(const CarController& car)
         return Tweens::RotateLocal(hand, angles, duration).Eased(Ease::Linear);
     };
 
-    _isPlaying = true;
+    _car = car;
     hand.SetPosition(car.GetPositionOfDriver() + HeadToWindow);
     hand.SetLocalEuler(rest);
-    Sequence(this)
-        .Append(swingTo(rest + Swing, HalfSwingDuration))
-        .Join(Tweens::Scale(hand, 1, HalfSwingDuration))
-        .Append(swingTo(rest - Swing, 2 * HalfSwingDuration))
-        .Append(swingTo(rest + Swing, 2 * HalfSwingDuration))
-        .Append(swingTo(rest, HalfSwingDuration))
-        .Append(Tweens::Scale(hand, 0, WithdrawDuration))
-        .OnComplete([this] { _isPlaying = false; })
-        .Play();
+    _wave = Sequence(this)
+                .Append(swingTo(rest + Swing, HalfSwingDuration))
+                .Join(Tweens::Scale(hand, 1, HalfSwingDuration))
+                .Append(swingTo(rest - Swing, 2 * HalfSwingDuration))
+                .Append(swingTo(rest + Swing, 2 * HalfSwingDuration))
+                .Append(swingTo(rest, HalfSwingDuration))
+                .Append(Tweens::Scale(hand, 0, WithdrawDuration))
+                .Play();
+}
+
+void ShakeHand::OnUpdate()
+{
+    // A driver who pulls away takes the arm in, rather than leave it waving in mid-air.
+    if (_car && _car->IsMoving()) {
+        _wave.Complete();
+    }
 }
 
 }  // namespace Velmora

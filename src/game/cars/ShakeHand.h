@@ -1,6 +1,7 @@
 // The hand that an annoyed driver waves out of the window.
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace Velmora {
@@ -13,10 +14,13 @@ public:
     static ShakeHand* Create(Node& parent);
 
     void PlayWithCar(const CarController& car);
-    bool IsPlaying() const { return _isPlaying; }
+    bool IsPlaying() const { return _wave.IsAlive(); }
 
 private:
-    bool _isPlaying = false;
+    void OnUpdate() override;
+
+    Ref<const CarController> _car;
+    TweenHandle _wave;
 };
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 // The buttons, red dots and caption around the car park.
 #include "game/controller/GameController.h"
 
+#include "city/BuildManager.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
@@ -84,6 +85,9 @@ void GameController::InitCityButton()
     const bool isShown = !_data->IsBoss() && player.CurrentPuzzleIndex() >= player.GetBuildEntryLevelIndex();
     _buildBtn->SetInteractable(true);
     _buildBtn->GetNode().SetActive(isShown);
+    if (isShown && !player.IsShowBuildNotify() && Managers::Build().IsAnyBuildingCanUpgrade()) {
+        player.SetIsShowBuildNotify(true);
+    }
     _buildNotify->SetActive(player.IsShowBuildNotify());
 }
 
@@ -148,7 +152,7 @@ void GameController::OnSkinClick()
         Panel::DestroyPanel(pointer.Get());
         SkinBtn().SetParent(&_hud->Require("Buttons"));
     }
-    Panel::Open(SkinPanel::PATH, &GameCanvas());
+    Panel::Open(SkinPanel::PATH, _canvas.Get());
 }
 
 void GameController::OnBuildClick()
@@ -160,12 +164,13 @@ void GameController::OnBuildClick()
     LogEvent("Menu_city_click");
     Managers::UserData().SetIsShowBuildNotify(false);
     _buildNotify->SetActive(false);
+    Managers::Build().StartCo_AsyncGoToCityScene([] { AssetBundleHelper::Load(Utils::CITY_NAME); });
 }
 
 void GameController::ShowSkinRemindToast(bool mustShow)
 {
     UserDataManager& player = Managers::UserData();
-    if ((mustShow || player.ShouldShowSkinToast()) && !SkinBtn().FindDescendant("DirectionToast")) {
+    if ((mustShow || player.ShouldShowSkinToast()) && !SkinBtn().GetInChildren<SkinToast>()) {
         player.SetShouldShowSkinToast(false);
         AddressableUtils::AsyncLoadAsSceneObject(SkinToast::PATH, &SkinBtn());
     }

@@ -9,12 +9,14 @@
 #include "game/cars/CarController.h"
 #include "game/controller/GameController.h"
 #include "hud/assistant/Assistant.h"
-#include "hud/assistant/DoneHand.h"
 #include "platform/base/Log.h"
 
 namespace Velmora {
 
 namespace {
+
+constexpr std::string_view AssistantPath = "Lot/Prefab/Assistant.prefab";
+constexpr std::string_view HandPath = "Lot/Prefab/DoneHand.prefab";
 
 constexpr float FrameDuration = 0.05f;
 constexpr float HandHeight = 2.2f;
@@ -54,9 +56,9 @@ void TutorialController::InitTutorialPanel(const Puzzle& puzzle, const std::vect
             });
     };
     if (puzzle.Index.Index < 1) {
-        load(Assistant::PATH, &TutorialController::ShowAssistant);
+        load(AssistantPath, &TutorialController::ShowAssistant);
     }
-    load(DoneHand::PATH, &TutorialController::ShowHand);
+    load(HandPath, &TutorialController::ShowHand);
 }
 
 void TutorialController::ShowAssistant(Node& assistant)

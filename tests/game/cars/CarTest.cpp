@@ -1,4 +1,5 @@
 #include "engine/physics/BoxCollider.h"
+#include "game/cars/ShakeHand.h"
 #include "game/lot/ExitGateController.h"
 #include "support/LevelTest.h"
 
@@ -125,8 +126,16 @@ TEST_F(Cars, DriversWhoAreHitProtestWithPooledEffects)
         Car(3)->StartMove(North);
         RunFor(1.5);
         EXPECT_EQ(Level().GameCanvas().Require("Emoji").ChildCount(), 2);
+        EXPECT_EQ(Level().GetNode().GetAllInChildren<ShakeHand>().size(), 2u);
     }
     EXPECT_TRUE(NearlyEqual(Car(0)->GetPositionOfDriver(), {-1.6f, 2.2f, 2}));
+
+    const ShakeHand& hand = *Level().GetNode().GetInChildren<ShakeHand>();
+    Car(2)->StartMove(North);
+    RunUntil([&] { return hand.IsPlaying(); });
+    Car(0)->StartMove(North);
+    RunFrame();
+    EXPECT_FALSE(hand.IsPlaying()) << "its car has left without it";
 }
 
 TEST(CarExtensions, TellTheSideThatWasHit)
