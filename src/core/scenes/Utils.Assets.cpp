@@ -126,7 +126,7 @@ std::vector<Ref<Node>> CreateDoneParticle(Node* parent)
     }
     Node* second = InstantiateFromCommonAb("done_fireworks", parent);
     second->SetLocalPosition(first->LocalPosition() * Vec3(-1, 1, 1));
-    second->SetLocalRotation(second->LocalRotation() * FromYaw(180));
+    second->SetLocalRotation(FromYaw(180) * second->LocalRotation());
     return {first, second};
 }
 
