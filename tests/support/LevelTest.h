@@ -1,6 +1,7 @@
 // The fixture of tests that play a level of their own drawing in the real game scene.
 #pragma once
 
+#include "Script/Utils/Lifetime/IndestructibleRoot.h"
 #include "city/BuildManager.h"
 #include "core/scenes/Utils.h"
 #include "core/services/RemoteConfigKeys.h"
@@ -21,8 +22,16 @@ protected:
 
     LevelTest()
     {
-        StartManagers<PuzzleStore, SkinManager, BuildManager>();
+        Start();
         RemoteConfig().Values[RemoteConfigKeys::SMASH_THE_CAR_INTERVAL] = "-1";
+    }
+
+    /// Closes the game and starts it again on the same data, with no level open.
+    void Restart()
+    {
+        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
+        RunFrame();
+        Start();
     }
 
     /// Loads the scene with a new run at that level. Its cars have yet to drop in.
@@ -73,6 +82,8 @@ protected:
     }
 
 private:
+    void Start() { StartManagers<PuzzleStore, SkinManager, BuildManager>(); }
+
     std::vector<Ref<CarController>> _cars;
 };
 

@@ -1,0 +1,74 @@
+#include "core/assets/AddressableUtils.h"
+#include "engine/render/Sprite.h"
+#include "skins/catalogue/SkinLedger.h"
+#include "support/LevelTest.h"
+
+namespace Velmora {
+namespace {
+
+class Catalogue : public LevelTest {
+protected:
+    static int LoadedId(SkinType type) { return Managers::Skin().GetCurLoadedSkinRes(type)->Id; }
+
+    void OpenLotWithAllThatWearsASkin()
+    {
+        Open(R"(
++######--+
+|AABBCC..|
+|aabbcc..|
+|aabbcc..|
+|..bbcc..|
+|....cc..|
++--------+
+grandma 7,0 7,4)");
+    }
+};
+
+TEST_F(Catalogue, HasEverySkinReadyToWearInMidLevelWithItsThumbnail)
+{
+    OpenLotWithAllThatWearsASkin();
+    for (const auto& [type, count] :
+         {std::pair{SkinType::Car, 23U}, {SkinType::Exhaust, 12U}, {SkinType::Theme, 25U}, {SkinType::Guard, 21U}}) {
+        const auto& records = Managers::Skin().AllData.GetSkinRawInfos(type);
+        EXPECT_EQ(records.size(), count);
+        for (const auto& record : records) {
+            SCOPED_TRACE(record->AbName);
+            Managers::Skin().ChangeSkin(type, record->Id);
+            RunFrame();
+            EXPECT_EQ(LoadedId(type), record->Id);
+            EXPECT_TRUE(AddressableUtils::AsyncLoadAs<Sprite>(Level().GetNode(), record->ThumbnailName).Wait());
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(Catalogue, AwardsCarsAndThemesInTheOrderThatTheyAreReached)
+{
+    std::vector<std::string> track;
+    for (const auto& record : Managers::Skin().AllData.SortedCarAndTheme) {
+        if (record->UnlockCondition > 0 && record->UnlockCondition <= 100) {
+            track.push_back(fmt::format("{} {}", NameOf(record->Type), record->Id));
+        }
+    }
+    EXPECT_THAT(track,
+                testing::ElementsAre("Car 1", "Theme 1", "Car 2", "Theme 2", "Car 4", "Theme 3", "Car 10", "Theme 4"));
+}
+
+TEST_F(Catalogue, GivesTheDefaultForAStoredIdThatItLacksAndRefusesToChangeToOne)
+{
+    constexpr int Unknown = 99;
+    OpenLotWithAllThatWearsASkin();
+    Managers::Skin().ChangeSkin(SkinType::Theme, 21);
+    Managers::Skin().ChangeSkin(SkinType::Theme, Unknown);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(LoadedId(SkinType::Theme), 21);
+
+    Player().SetCurrentCarSkinId(Unknown);
+    Restart();
+    OpenLotWithAllThatWearsASkin();
+    EXPECT_EQ(LoadedId(SkinType::Car), SkinLedger::Of(SkinType::Car).DefaultId);
+    EXPECT_EQ(LoadedId(SkinType::Theme), 21);
+}
+
+}  // namespace
+}  // namespace Velmora

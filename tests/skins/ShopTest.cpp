@@ -1,0 +1,72 @@
+#include "engine/ui/Button.h"
+#include "skins/popups/UnlockSkinPanel.h"
+#include "skins/shop/SkinPanel.h"
+#include "support/LevelTest.h"
+
+namespace Velmora {
+namespace {
+
+struct Purchase {
+    const char* Name;
+    int ThemeId;
+    int Coins;
+    int Gems;
+    /// What a player who is short is offered.
+    const char* Offer;
+};
+
+class Shop : public LevelTest, public testing::WithParamInterface<Purchase> {
+protected:
+    static const SkinInfo& Wanted() { return *Managers::Skin().GetSkinInfoById(SkinType::Theme, GetParam().ThemeId); }
+
+    /// The shop stays on its first tab, the cars.
+    void TryToBuyWith(int coins, int gems)
+    {
+        Load({.Width = 4, .Height = 6, .Cars = {CarData{}}});
+        Player().SetCoins(coins);
+        Player().SetGems(gems);
+        Panel::Open(SkinPanel::PATH);
+        RunFor(1);
+        World::Get().FindAll<SkinPanel>().at(0)->OnClickCell(Wanted());
+        RunFor(1);
+    }
+};
+
+TEST_P(Shop, TakesThePriceAndPutsTheSkinOnAfterThePopup)
+{
+    TryToBuyWith(GetParam().Coins, GetParam().Gems);
+    EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(0, 0));
+    EXPECT_TRUE(Wanted().IsUnlocked());
+
+    Node& popup = World::Get().FindAll<UnlockSkinPanel>().at(0)->GetNode();
+    Button& proceed = popup.Require<Button>("SafeArea/Bg/ContinueBtn");
+    RunUntil([&] { return proceed.IsInteractable(); });
+    proceed.Clicked.Emit();
+    RunFor(1);
+    EXPECT_EQ(Managers::Skin().GetCurLoadedSkinRes(SkinType::Theme), &Wanted());
+    EXPECT_EQ(Player().CurrentCarSkinId(), UserDataManager::DEFAULT_CAR_SKIN_ID);
+    EXPECT_THAT(World::Get().FindAll<SkinPanel>(), testing::IsEmpty());
+
+    Restart();
+    EXPECT_TRUE(Wanted().IsUnlocked());
+    EXPECT_TRUE(Wanted().IsSelected());
+}
+
+TEST_P(Shop, OffersAWayToEarnToAPlayerWhoIsOneShort)
+{
+    constexpr int Plenty = 9000;
+    const int coins = GetParam().Coins > 0 ? GetParam().Coins - 1 : Plenty;
+    const int gems = GetParam().Gems > 0 ? GetParam().Gems - 1 : Plenty;
+    TryToBuyWith(coins, gems);
+    EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(coins, gems));
+    EXPECT_FALSE(Wanted().IsUnlocked());
+    EXPECT_TRUE(IsOpen(GetParam().Offer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Currencies, Shop,
+                         testing::Values(Purchase{"Coins", 15, 5000, 0, "WatchRVPanel"},
+                                         Purchase{"Gems", 12, 0, 300, "GetGemPanel"}),
+                         [](const auto& purchase) { return purchase.param.Name; });
+
+}  // namespace
+}  // namespace Velmora
