@@ -1,7 +1,7 @@
 #include "core/settings/SettingPanel.h"
 
 #include "Script/Utils/Global/TimeUtils.h"
-#include "core/account/panels/DeleteAccountPanels.h"
+#include "core/account/panels/DeleteAccountPanel1.h"
 #include "core/account/panels/SignInPanel.h"
 #include "core/account/panels/SignOutPanel.h"
 #include "core/assets/AddressableUtils.h"

@@ -45,7 +45,7 @@ void UpdateDialog::UpdateCancelBtnStyleAndLayout(Node& cancelBtn, const std::str
 void UpdateDialog::HandleAction(const UpdateNotice::Choice& choice)
 {
     if (choice.Action == "update") {
-        UpdateManager::OpenMarket();
+        OpenMarket();
     } else if (choice.Action == "openUrl") {
         Platform::UrlOpener::Get().Open(choice.Url);
     } else if (choice.Action == "skip" || choice.Action == "cancel") {
@@ -55,6 +55,11 @@ void UpdateDialog::HandleAction(const UpdateNotice::Choice& choice)
         _isAnswered = true;
         Close();
     }
+}
+
+void UpdateDialog::OpenMarket()
+{
+    UpdateManager::OpenMarket();
 }
 
 void UpdateDialog::OnDestroy()

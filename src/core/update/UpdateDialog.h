@@ -14,6 +14,7 @@ public:
     std::function<void()> DestroyCallback;
 
     void BindMessage(UpdateNotice notice);
+    static void OpenMarket();
 
 private:
     void OnDestroy() override;

@@ -1,19 +1,9 @@
-// The two questions that stand between the player and deleting their account.
+// The last question before the account is deleted.
 #pragma once
 
 #include "core/ui/panels/Dialog.h"
 
 namespace Velmora {
-
-class DeleteAccountPanel1 final : public Dialog {
-public:
-    static constexpr std::string_view PATH = "Setting/Prefab/DeleteAccountPanel1.prefab";
-
-private:
-    void OnCreate() override;
-
-    void OnYesClicked();
-};
 
 class DeleteAccountPanel2 final : public Dialog {
 public:

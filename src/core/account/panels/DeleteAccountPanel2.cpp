@@ -1,4 +1,4 @@
-#include "core/account/panels/DeleteAccountPanels.h"
+#include "core/account/panels/DeleteAccountPanel2.h"
 
 #include "core/account/AccountManager.h"
 #include "core/scenes/Utils.h"
@@ -8,19 +8,7 @@
 
 namespace Velmora {
 
-VELMORA_COMPONENT(DeleteAccountPanel1);
 VELMORA_COMPONENT(DeleteAccountPanel2);
-
-void DeleteAccountPanel1::OnCreate()
-{
-    OnClick("SafeArea/Bg/YesBtn", &DeleteAccountPanel1::OnYesClicked);
-    OnClick("SafeArea/Bg/CancelBtn", &Dialog::Close);
-}
-
-void DeleteAccountPanel1::OnYesClicked()
-{
-    OpenBeside(DeleteAccountPanel2::PATH).OnCompleted(this, [this](const InstanceHandle&) { Close(); });
-}
 
 void DeleteAccountPanel2::OnCreate()
 {

@@ -1,0 +1,144 @@
+#include "core/DialogTest.h"
+#include "core/links/DeeplinkHandler.h"
+#include "core/links/DeeplinkManager.h"
+#include "core/links/PushManager.h"
+#include "core/localization/LocalizationManager.h"
+#include "hud/offers/BonusPanel.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+
+constexpr char CoinBonus[] = R"({"status":0,"content":{"type":"COINS","count":200}})";
+
+class LinksTest : public DialogTest {
+protected:
+    LinksTest() { Start(); }
+
+    void Start()
+    {
+        Launch(Anonymous);
+        Managers::Deeplink().Handler = std::make_unique<DeeplinkHandler>(&BonusPanel::Show);
+        Settle();
+    }
+
+    void Follow(const std::string& link)
+    {
+        Outside().Links.Activate(link);
+        Settle();
+    }
+
+    /// What the error panel says, which it closes; empty when there is none.
+    std::string TakeError()
+    {
+        Settle();
+        if (!Find("ErrorPanel")) {
+            return "";
+        }
+        const std::string text = TextOf("ErrorPanel/Content");
+        Click("ErrorPanel/CloseBtn");
+        return text;
+    }
+};
+
+TEST_F(LinksTest, ACodeReachesTheServerAsOneSegmentOrNotAtAll)
+{
+    for (const auto& [link, code] : std::vector<std::pair<std::string, std::string>>{
+             {"corvex://push/b/Spring", "Spring"},
+             {"https://any.example/B/X?from=mail", "X"},
+             {"corvex://push/b/X/", "X%2F"},
+             {"corvex://push/b/a%3Fb%20c", "a%3Fb%20c"},
+             {"corvex://push/b/X/more", ""},
+             {"corvex://push/b/", ""},
+             {"corvex://push/b/..", ""},
+             {"corvex://push/b/%2e%2e%2fuser", ""},
+             {"corvex://push/b/A;B", ""},
+             {"corvex://push/b/A%0aB", ""},
+             {"b/X", ""},
+         }) {
+        Follow(link);
+        EXPECT_EQ(TakeRequests(), std::vector(code.empty() ? 0 : 1, "GET bonus/consume/" + code)) << link;
+    }
+}
+
+TEST_F(LinksTest, ABonusPaysOnceAndBlocksNoOtherCode)
+{
+    Outside().Preferences.SetString("redeems", "SPRING25");
+    const int coins = Player().Coins();
+    Follow("corvex://push/b/SPRING");
+    Answer("SPRING", CoinBonus);
+    Settle();
+    EXPECT_EQ(Outside().Preferences.GetString("redeems"), "SPRING25");
+
+    Click("BonusPanel/ClaimBtn");
+    Follow("corvex://push/b/SPRING");
+    EXPECT_THAT(TakeError(), HasSubstr("already claimed"));
+    EXPECT_EQ(Player().Coins(), coins + 200);
+    EXPECT_EQ(Outside().Preferences.GetString("redeems"), "SPRING25;SPRING");
+    EXPECT_THAT(TakeRequests(), ElementsAre("GET bonus/consume/SPRING", "POST bonus/consume/SPRING"));
+}
+
+TEST_F(LinksTest, SaysWhyAnAnswerBringsNoBonus)
+{
+    for (const auto& [answer, error] : std::vector<std::pair<std::string, Matcher<std::string>>>{
+             {"[]", HasSubstr("no longer")},
+             {R"({"status":1,"content":{"type":"COINS","count":5}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":-5}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"GEMS","count":5}})", HasSubstr("update")},
+             {R"({"status":0,"content":3})", IsEmpty()},
+         }) {
+        Follow("corvex://push/b/X");
+        Answer("consume/X", answer);
+        EXPECT_THAT(TakeError(), error) << answer;
+        EXPECT_FALSE(Find("BonusPanel")) << answer;
+    }
+}
+
+TEST_F(LinksTest, ATappedNotificationIsLoggedAndOpensItsPage)
+{
+    TakeEvents();
+    Managers::Push().HandleNotification({{"taskId", "7"}, {"page", "b/GIFT"}});
+    Managers::Push().HandleNotification({{"sTaskId", "8"}});
+    Managers::Push().HandleNotification({{"page", "https://any.example/openmarket"}});
+    Settle();
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Notification_click taskId=7 sTaskId=", "Notification_click taskId= sTaskId=8",
+                            "Notification_click taskId= sTaskId="));
+    EXPECT_THAT(TakeRequests(), ElementsAre("GET bonus/consume/GIFT"));
+
+    Click("PushUpdatePanel/UpdateBtn");
+    Click("PushUpdatePanel/CloseBtn");
+    EXPECT_THAT(OpenedUrls(), ElementsAre(StorePage));
+    EXPECT_EQ(Panel::ShowingCount(), 0);
+}
+
+TEST_F(LinksTest, ThePushRecordIsUploadedOnEachChangeAndAtEachStartUntilItArrives)
+{
+    const auto upload = [](const std::string& language) {
+        return AllOf(StartsWith(R"(POST user/extInfo {"apple_push_token":"","firebase_push_token":"abc",)"
+                                R"("firebase_id":"test-instance","adjust_id":"test-device","timezone":)"),
+                     EndsWith(R"("language":")" + language + R"("})"));
+    };
+    for (const char* token : {"", "abc", "abc"}) {
+        Managers::Push().OnFirebaseMessageTokenReceived(token);
+    }
+    RunFrame();
+    EXPECT_THAT(TakeRequests(), ElementsAre(upload("en")));
+    Fail("extInfo");
+
+    Start();
+    EXPECT_THAT(TakeRequests(), ElementsAre(upload("en")));
+    Answer("extInfo", "");
+
+    Start();
+    Managers::Push().OnFirebaseAnalyticsIdFetched();
+    Managers::Localization().SetCurrentLanguage(SystemLanguage::German);
+    RunFrame();
+    EXPECT_THAT(TakeRequests(), ElementsAre(upload("de")));
+}
+
+}  // namespace
+}  // namespace Velmora
