@@ -32,6 +32,8 @@ public:
     bool IsRegistered() const { return !_accountInfo.Token.empty(); }
     bool IsSignedIn() const { return _accountInfo.Type != AccountType::ANONYMOUS; }
     bool IsSigningIn() const { return _isSigningIn; }
+    void SetIsSigningIn(bool isSigningIn) { _isSigningIn = isSigningIn; }
+    static constexpr bool IsEditor() { return false; }
     static constexpr bool IsSignInAppleSupported() { return false; }
 
     /// Registers an account unless there is one.

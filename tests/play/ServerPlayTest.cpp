@@ -1,0 +1,225 @@
+// The whole game against the development server.
+#include "platform/image/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "support/BuiltInLevels.h"
+#include "support/Certificate.h"
+#include "support/DevServer.h"
+#include "support/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+using nlohmann::json;
+
+/// Just past the tutorial, which hides the settings.
+GameStart StartOn(const DevServer& server, const json& progress = json::object())
+{
+    GameStart start = Player::StartAt(3);
+    start.SyncData.update(progress);
+    start.Settings = server.Settings();
+    start.Settings["ads"]["mode"] = "off";
+    return start;
+}
+
+/// For what the server or a file shows, and the screen does not.
+void PlayUntil(Driver& game, const std::function<bool()>& isDone)
+{
+    constexpr int MostLooks = 240;
+    for (int look = 0; !isDone(); ++look) {
+        if (look == MostLooks) {
+            throw std::runtime_error("waited in vain; the game's log:\n" + game.LogText());
+        }
+        game.Do("wait 0.25");
+    }
+}
+
+/// The first game to register gets account 1.
+void AwaitRegistration(Driver& game)
+{
+    PlayUntil(game, [&] { return game.ReadData("prefs.json").contains("ACCOUNT"); });
+}
+
+void OpenSetting(Driver& game, const std::string& row)
+{
+    Player::EnterLevel(game);
+    game.Tap("SettingBtn");
+    game.Tap("SettingPanel/" + row);
+}
+
+/// Ends in the level that the game restarts with.
+void ConfirmAndRestart(Driver& game, const std::string& button)
+{
+    game.Do("until " + button + " 30");
+    game.Tap(button);
+    game.Do("until-gone SettingPanel 30");
+    Player::EnterLevel(game);
+}
+
+void SignIn(Driver& game, const std::string& button = "GoogleBtn")
+{
+    AwaitRegistration(game);
+    OpenSetting(game, "Signbtn");
+    game.Tap("SignInPanel/" + button);
+    ConfirmAndRestart(game, "SignSuccessPanel/OkBtn");
+}
+
+json ProgressOn(const DevServer& server)
+{
+    return server.ReadJson("accounts/1/progress.json");
+}
+
+/// Each side keeps a set in an order of its own.
+json Sorted(json progress)
+{
+    for (json& value : progress) {
+        if (value.is_array()) {
+            std::sort(value.begin(), value.end());
+        }
+    }
+    return progress;
+}
+
+TEST(ServerPlay, TwoDevicesOnOneLevelEndWithTheSameMergedProgress)
+{
+    const DevServer server;
+    Driver first(StartOn(server, R"({"coins":300,"gems":9,"cars":[5,7],"gem_lvs":{"0":2}})"_json));
+    SignIn(first);
+    PlayUntil(first, [&] { return ProgressOn(server).contains("coins"); });
+
+    Driver second(StartOn(server, R"({"coins":500,"cars":[7,9],"men":[1],"gem_lvs":{"0":1,"1":1}})"_json));
+    SignIn(second);
+    PlayUntil(second, [&] { return ProgressOn(server).contains("men"); });
+    second.Quit();
+
+    first.Restart();
+    PlayUntil(first, [&] { return first.State()["coins"] == 500; });
+    first.Quit();
+
+    const json merged = R"({"lv":3,"classic":3,"boss":0,"coins":500,"gems":9,"cars":[5,7,9],"men":[1],
+                            "gem_lvs":{"0":2,"1":1}})"_json;
+    EXPECT_EQ(Sorted(first.ReadData("sync_data")), merged);
+    EXPECT_EQ(Sorted(second.ReadData("sync_data")), merged);
+    EXPECT_EQ(Sorted(ProgressOn(server)), merged);
+}
+
+TEST(ServerPlay, AWinOutlastsASignOutAndOverrulesADeviceThatIsBehind)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"gems", 7}}));
+    SignIn(game, "FacebookBtn");
+    Player::WinLevel(game);
+    PlayUntil(game, [&] { return ProgressOn(server)["lv"] == 4; });
+
+    OpenSetting(game, "Signbtn");
+    ConfirmAndRestart(game, "SignOutPanel/SignOutBtn");
+    EXPECT_EQ(game.State()["level"]["number"], 0);
+    EXPECT_EQ(game.State()["gems"], 0);
+
+    Driver behind(StartOn(server, {{"gems", 99}}));
+    SignIn(behind, "FacebookBtn");
+    EXPECT_EQ(behind.State()["level"]["number"], 4);
+    EXPECT_EQ(behind.State()["gems"], 7);
+}
+
+TEST(ServerPlay, ABonusLinkPaysOnceEvenWhenTheDeviceForgets)
+{
+    const DevServer server;
+    server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
+    Driver game(StartOn(server));
+    const auto openLink = [&](const std::string& panel) {
+        AwaitRegistration(game);
+        Player::EnterLevel(game);
+        game.Do("link corvex://push/b/SPRING");
+        game.Do("until " + panel + " 30");
+    };
+
+    openLink("BonusPanel");
+    game.Tap("BonusPanel/ClaimBtn");
+    PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
+    openLink("ErrorPanel");
+    const std::string claimed = game.TextOf("ErrorPanel/Content");
+
+    game.Quit();
+    json preferences = game.ReadData("prefs.json");
+    ASSERT_EQ(preferences.erase("redeems"), 1u);
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "prefs.json", preferences.dump()));
+    game.Restart();
+    openLink("ErrorPanel");
+    EXPECT_NE(game.TextOf("ErrorPanel/Content"), claimed) << "this time it is the server that refuses";
+    EXPECT_EQ(game.State()["coins"], 250);
+}
+
+TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)
+{
+    DevServer server;
+    Driver game(StartOn(server));
+    const TempFolder pictures;
+    const std::string picture = pictures.Write("lot.png", AsText(Platform::Bitmap(8, 8).EncodePng()));
+
+    OpenSetting(game, "ContactUsBtn");
+    game.Tap("FeedbackPanel/DescribeField");
+    game.Do("type The gate is stuck");
+    game.Tap("FeedbackPanel/EmailField");
+    game.Do("type ann@example.org");
+    game.Do("pick " + picture);
+    game.Tap("FeedbackPanel/PictureCell");
+    game.Do("until PictureCell/DeleteBtn");
+
+    server.Stop();
+    game.Tap("FeedbackPanel/SubmitBtn");
+    game.Tap("FeedbackFailPanel/OkBtn");
+    server.Start();
+    game.Tap("FeedbackPanel/SubmitBtn");
+    game.Do("until FeedbackSuccessPanel 30");
+
+    const std::vector<json> reports = server.ReadRecords("feedback.jsonl");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0]["email"], "ann@example.org");
+    EXPECT_EQ(reports[0]["content"][0]["answer"][0], "The gate is stuck");
+    const std::string url = reports[0]["url"];
+    EXPECT_EQ(Platform::Files::ReadText(server.Folder() / url.substr(server.Origin().size() + 1)),
+              Platform::Files::ReadText(picture));
+}
+
+TEST(ServerPlay, AReleaseIsDownloadedAndThenPlayedOffline)
+{
+    DevServer server;
+    const Puzzle& released = BuiltInLevels().Level("classic-12");
+    ASSERT_NE(released.Cars.size(), Player::LevelAt(3).Cars.size());
+    const Levels::Package package{
+        .BossBegin = 10, .BossInterval = 5, .Classics = std::vector(10, released), .Bosses = {released}};
+    server.Folder().Write("releases/47.zip", AsText(Levels::PackPackage(package)));
+
+    Driver game(StartOn(server));
+    PlayUntil(game, [&] { return game.ReadData("prefs.json").contains("cached_puzzles_rsp"); });
+    server.Stop();
+    game.Restart();
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["cars"].size(), released.Cars.size());
+}
+
+TEST(ServerPlay, OverTlsOnlyTheTrustedCertificateIsSpokenTo)
+{
+    const Certificate certificate;
+    const DevServer server(&certificate);
+    ASSERT_THAT(server.Origin(), StartsWith("https://"));
+
+    const Certificate another;
+    GameStart suspicious = StartOn(server);
+    suspicious.Settings["ca_file"] = another.File();
+    Driver refusing(suspicious);
+    OpenSetting(refusing, "Signbtn");
+    refusing.Tap("SignInPanel/GoogleBtn");
+    refusing.Do("until ErrorPanel 30");
+    EXPECT_THAT(server.LogText(), IsEmpty());
+
+    Driver trusting(StartOn(server));
+    SignIn(trusting);
+    PlayUntil(trusting, [&] { return ProgressOn(server)["lv"] == 3; });
+}
+
+}  // namespace
+}  // namespace Velmora
