@@ -1,4 +1,4 @@
-#include "support/Driver.h"
+#include "support/Player.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -13,12 +13,15 @@ constexpr int Level = 21;
 
 GameStart PlayerIn(int city, std::string_view levels)
 {
-    return {.SyncData = {{"lv", Level}, {"coins", 500}, {"building", {{"city", city}, {"lvs", levels}}}}};
+    GameStart start = Player::StartAt(Level);
+    start.SyncData["coins"] = 500;
+    start.SyncData["building"] = {{"city", city}, {"lvs", levels}};
+    return start;
 }
 
 void EnterCity(Driver& game)
 {
-    game.Do("until-playable");
+    Player::EnterLevel(game);
     game.Tap("Hud/BuildBtn");
     game.Do("until SwitchCityScenePanel");
     game.Do("until-gone SwitchCityScenePanel");
@@ -32,12 +35,16 @@ json BuildingOf(Driver& game, int city, int id)
     return found == buildings.end() ? json() : *found;
 }
 
-void TapBuilding(Driver& game, int city, int id)
+void TapAt(Driver& game, const json& point)
 {
-    const json point = BuildingOf(game, city, id).at("screen");
     for (const char* action : {"down", "up"}) {
         game.Do(fmt::format("touch 0 {} {} {}", action, point[0].dump(), point[1].dump()));
     }
+}
+
+void TapBuilding(Driver& game, int city, int id)
+{
+    TapAt(game, BuildingOf(game, city, id).at("screen"));
     game.Do("wait 0.6");
 }
 
@@ -106,9 +113,7 @@ TEST(City, FinishingASceneLeadsToTheNextAndTheListLeadsBack)
         }
     }
     EXPECT_THAT(words, ElementsAre("Visit", "City 1", "Continue", "City 2", "City 3", "City 4", "Coming soon"));
-    for (const char* action : {"down", "up"}) {
-        game.Do(fmt::format("touch 0 {} {} {}", action, firstCard[0].dump(), firstCard[1].dump()));
-    }
+    TapAt(game, firstCard);
     game.Do("wait 3");
     EXPECT_THAT(game.State()["panels"], IsEmpty());
     EXPECT_EQ(BuildingOf(game, 5, 6)["level"], 3);
@@ -125,7 +130,7 @@ TEST(City, LeavingDuringTheLastRewardsFlightEndsAtThePuzzle)
     game.Do("wait 2");
     EXPECT_TRUE(game.State()["playable"]);
     EXPECT_FALSE(game.IsVisible("SwitchCityScenePanel"));
-    EXPECT_FALSE(game.Try("tree TileMap")["ok"]);
+    EXPECT_THAT(game.Do("tree TileMap")["tree"], IsEmpty());
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void GameController::OnBuildClick()
     LogEvent("Menu_city_click");
     Managers::UserData().SetIsShowBuildNotify(false);
     _buildNotify->SetActive(false);
-    Managers::Build().StartCo_AsyncGoToCityScene([] { AssetBundleHelper::Load(Utils::CITY_NAME); });
+    Managers::Build().EnterCity();
 }
 
 void GameController::ShowSkinRemindToast(bool mustShow)
