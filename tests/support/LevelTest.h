@@ -6,6 +6,7 @@
 #include "core/scenes/Utils.h"
 #include "core/services/RemoteConfigKeys.h"
 #include "engine/assets/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/cars/CarController.h"
 #include "game/controller/GameController.h"
 #include "game/levels/PuzzleStore.h"
@@ -13,12 +14,21 @@
 #include "skins/SkinManager.h"
 #include "support/GameTest.h"
 
+#include <ranges>
+
 namespace Velmora {
 
 class LevelTest : public GameTest {
 protected:
     /// Past the tutorial, and with no gem.
     static constexpr PuzzleIndex PlainLevel{.Index = 5, .GlobalIndex = 5};
+    static constexpr std::string_view OneCar = R"(
++----+
+|.AA.|
+|.aa.|
+|.aa.|
+|....|
++----+)";
 
     LevelTest()
     {
@@ -67,6 +77,53 @@ protected:
             }
             RunFrame();
         }
+    }
+
+    /// Until the scene has been loaded afresh, and its level built.
+    void AwaitReload()
+    {
+        RunUntil([old = Ref(Level())] { return !old && GameController::Current() && Level().Data(); });
+    }
+
+    /// An active node of the interface, or null. Each name of the path may lie at any depth below the one before.
+    static Node* Shown(std::string_view path)
+    {
+        Node* node = &Level().GameCanvas();
+        for (const auto name : std::views::split(path, '/')) {
+            node = node ? node->FindDescendant({name.begin(), name.end()}) : nullptr;
+        }
+        return node && node->IsActiveInScene() ? node : nullptr;
+    }
+
+    /// Empty while the label is not shown.
+    static std::string TextOf(std::string_view path) { return Shown(path) ? Shown(path)->Require<Label>().Text() : ""; }
+    static bool CanTap(std::string_view path) { return Shown(path) && Interface::Get().TapReaches(*Shown(path)); }
+
+    /// Whether or not it would answer.
+    void TapAnyway(std::string_view path)
+    {
+        ASSERT_TRUE(Shown(path)) << path;
+        Tap(Interface::ScreenRect(*Shown(path)).Center());
+    }
+
+    /// Once it answers and has come to rest: a dialog that is still zooming in would slip from under the finger.
+    void TapWhenReady(std::string_view path)
+    {
+        std::optional<Vec2> before;
+        RunUntil([&] {
+            const auto now = CanTap(path) ? std::optional(Interface::ScreenRect(*Shown(path)).Center()) : std::nullopt;
+            const auto last = std::exchange(before, now);
+            return now && last && glm::distance(*now, *last) < 1;
+        });
+        TapAnyway(path);
+    }
+
+    /// The analytics events that begin so.
+    static std::vector<std::string> EventsOf(std::string_view prefix)
+    {
+        std::vector<std::string> events = Analytics().Events;
+        std::erase_if(events, [&](const std::string& event) { return !event.starts_with(prefix); });
+        return events;
     }
 
     static GameController& Level() { return *GameController::Current(); }

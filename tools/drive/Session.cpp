@@ -71,11 +71,6 @@ void Session::Send(Platform::Event event)
     RunFrame();
 }
 
-void Session::Tap(Vec2 point)
-{
-    Drag(point, point, 0);
-}
-
 void Session::Drag(Vec2 from, Vec2 to, int steps)
 {
     Send(TouchEvent{0, TouchAction::Down, from});

@@ -32,7 +32,6 @@ public:
 
     /// Hands the game one event, and runs the frame that sees it.
     void Send(Platform::Event event);
-    void Tap(Vec2 point);
     /// Touches, moves in even steps of a frame each, and lifts.
     void Drag(Vec2 from, Vec2 to, int steps);
 

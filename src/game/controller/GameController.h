@@ -107,7 +107,7 @@ public:
     void BeforeSkinChange(SkinType type) override;
     /// Without a template, the pieces are the common wall.
     void RefreshWalls(std::shared_ptr<Template> wall) override;
-    int LevelIndex() const override { return _data->Index().Index; }
+    int LevelIndex() const override { return (_data ? _data : GameData::Current())->Index().Index; }
     void ChangeCarSkin();
     void ChangeExhaustSkin();
 

@@ -19,16 +19,19 @@
 
 namespace Velmora {
 
-void WinPanel::FindAwards()
+const SkinInfo* WinPanel::GetCurAwardSkinInfo()
 {
-    const int wins = Managers::UserData().CompletedClassicPuzzleCount();
     const auto& track = Managers::Skin().AllData.SortedCarAndTheme;
-    const auto award =
-        std::find_if(track.begin(), track.end(), [wins](const auto& skin) { return skin->UnlockCondition >= wins; });
-    if (award != track.end()) {
-        _curSkinInfo = award->get();
-        _befoSkinInfo = award == track.begin() ? nullptr : std::prev(award)->get();
-    }
+    const auto award = std::ranges::lower_bound(track, Managers::UserData().CompletedClassicPuzzleCount(), {},
+                                                &SkinInfo::UnlockCondition);
+    return award == track.end() ? nullptr : award->get();
+}
+
+const SkinInfo* WinPanel::GetBefoAwardSkinInfo() const
+{
+    const auto& track = Managers::Skin().AllData.SortedCarAndTheme;
+    const auto award = std::ranges::find_if(track, [this](const auto& skin) { return skin.get() == _curSkinInfo; });
+    return award == track.end() || award == track.begin() ? nullptr : std::prev(award)->get();
 }
 
 void WinPanel::CheckGetReward()
@@ -90,7 +93,7 @@ void WinPanel::GetSkinRewardAfterCoin()
         .Join(Tweens::Fade(Part<CanvasGroup>("SafeArea/RewardCoin"), 0, FadeTime))
         .OnComplete([this] {
             _roller->GetNode().SetActive(false);
-            PlayPrizeAnim("GetSkin");
+            PlayGetSkinAnim();
         })
         .Play();
 }

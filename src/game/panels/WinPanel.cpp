@@ -77,7 +77,7 @@ Routine WinPanel::PlayAnim()
     if (_isGetRewardCoin) {
         PlayPrizeAnim(_curSkinInfo ? "GetCoin" : "GetOneCard");
     } else if (_isUnlockSkin) {
-        PlayPrizeAnim("GetSkin");
+        PlayGetSkinAnim();
     } else {
         co_await Seconds(0.3f);
         co_await ShowRateUsIfNeed();
@@ -88,7 +88,8 @@ Routine WinPanel::PlayAnim()
 
 void WinPanel::InitProgress()
 {
-    FindAwards();
+    _curSkinInfo = GetCurAwardSkinInfo();
+    _befoSkinInfo = GetBefoAwardSkinInfo();
     const UserDataManager& player = Managers::UserData();
     _coinProgress = {*_coinCard, player.GetBeforeRewardProgressValue(), player.GetCurrentRewardProgressValue()};
     _skinProgress = {*_skinCard, player.GetBeforeSkinRewardProgressValue(_befoSkinInfo, _curSkinInfo),

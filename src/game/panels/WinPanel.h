@@ -35,9 +35,11 @@ private:
     bool ShouldShowNoticeSign() const;
 
     // WinPanel.Prizes.cpp
-    void FindAwards();
+    static const SkinInfo* GetCurAwardSkinInfo();
+    const SkinInfo* GetBefoAwardSkinInfo() const;
     void CheckGetReward();
     void PlayPrizeAnim(std::string_view clip);
+    void PlayGetSkinAnim() { PlayPrizeAnim("GetSkin"); }
     void OnCoinsLanded() override;
     void GetSkinRewardAfterCoin();
     void ClosePanel();

@@ -121,7 +121,11 @@ void UntilGone(Session& session, Arguments& arguments, Answer&)
 
 void Tap(Session& session, Arguments& arguments, Answer&)
 {
-    session.Tap(RequireUncovered(RequireVisible(NodePath(arguments.Rest("PATH")))));
+    const Ref<Node> node = RequireVisible(NodePath(arguments.Rest("PATH")));
+    const Vec2 point = RequireUncovered(*node);
+    session.Send(Platform::TouchEvent{0, Platform::TouchAction::Down, point});
+    // The finger rides along, or a button of a dialog that is zooming in would slip from under it.
+    session.Send(Platform::TouchEvent{0, Platform::TouchAction::Up, node ? CenterOf(*node) : point});
 }
 
 /// Without its pixels' fractions, and from the top left.
