@@ -187,9 +187,10 @@ TEST_F(CityView, AFinishedCityPaysOnceAfterItsShow)
 TEST_F(CityView, LockedAndFinishedBuildingsAnswerWithOneToastAndFewBubbles)
 {
     Enter(0, "3");
-    OpenCard(4);
     Tap(OnScreen(4));
-    EXPECT_THAT(World::Get().FindAll<Toast>(), SizeIs(1));
+    Tap(OnScreen(4));
+    ASSERT_THAT(World::Get().FindAll<Toast>(), SizeIs(1));
+    EXPECT_LE(Interface::ScreenRect(City().WorldCanvas().Require("LockToast/Bg")).Max().x, Screen::Size().x);
     RunFor(2);
 
     LookAt(0);
@@ -221,6 +222,20 @@ TEST_F(CityView, NeitherADragNorATouchOfTheInterfaceTapsABuilding)
     OpenCard(0);
     Tap(OnScreen(1));
     EXPECT_EQ(City().CurrentBuildCard()->CurrentBuilding(), &At(0));
+}
+
+TEST_F(CityView, ABuildingBehindAFinishedOneAnswersAtItsPlotAndAtItsPin)
+{
+    constexpr int Hidden = 7 + 6;  // After the first city of its scene.
+    Enter(13, "3,3,3,3,3,3,1");
+    const Vec3 pin = At(Hidden).UpgradeRender->WorldBounds().Center();
+    for (const Vec2& point : {OnScreen(Hidden), Vec2(Camera::Main()->WorldToScreenPoint(pin))}) {
+        Tap(point);
+        RunFor(0.6);
+        ASSERT_TRUE(IsOpen("UpgradePanel"));
+        EXPECT_EQ(City().CurrentBuildCard()->CurrentBuilding()->IndexStr(), "2_13_6");
+        CloseCard();
+    }
 }
 
 TEST_F(CityView, AChangeOfSceneClosesTheCardAndGoesRound)

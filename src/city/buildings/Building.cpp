@@ -14,6 +14,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
@@ -29,6 +30,21 @@ constexpr std::string_view ForSaleClip = "CanBuy";
 
 /// In the units of the world canvas.
 constexpr Vec3 ToastOffset{0, 100, 0};
+
+/// Slides the toast of a building at the screen's edge sideways, until all of it shows.
+void KeepInView(Toast& toast)
+{
+    constexpr float Margin = 0.01f;
+
+    Node& plate = toast.GetNode().Require("Bg");
+    Utils::ForceUpdateLayout(plate);
+    const float reach = plate.GetRect().Size().x * plate.WorldScale().x / 2;
+    const float left = Camera::Main()->ViewportToWorldPoint({Margin, 0, 0}).x + reach;
+    const float right = Camera::Main()->ViewportToWorldPoint({1 - Margin, 0, 0}).x - reach;
+    Vec3 position = toast.GetNode().Position();
+    position.x = std::max(left, std::min(position.x, right));
+    toast.GetNode().SetPosition(position);
+}
 
 }  // namespace
 
@@ -176,20 +192,18 @@ void Building::OnAnimOveredEvent()
     BuildController::Current()->RefreshBuildings(true);
 }
 
-Toast& Building::ShowToast()
-{
-    if (!_toast) {
-        CreateNewToast();
-    }
-    _toast->RefreshStartTime();
-    return *_toast;
-}
-
-void Building::CreateNewToast()
+void Building::ShowToast(std::string_view key)
 {
     Node& canvas = BuildController::Current()->WorldCanvas();
-    _toast = Utils::InstantiateFromAALabelCity("LockToast", &canvas)->Require<Toast>();
+    if (!_toast) {
+        _toast = Utils::InstantiateFromAALabelCity("LockToast", &canvas)->Require<Toast>();
+    }
+    if (!key.empty()) {
+        _toast->ContentText().SetKey(key);
+    }
+    _toast->RefreshStartTime();
     _toast->SetLocalPosition(Utils::ConvertLocPosToLocPos(*_lockState, canvas) + ToastOffset);
+    KeepInView(*_toast);
 }
 
 Building::EmojiPlace Building::GetRandomEmojiWorldPos()
@@ -211,7 +225,7 @@ void Building::PopUpEmojiBubble()
     bubble->RandomSpriteConfig().SetExternalCache(BuildController::AssetCache(), false, false);
     bubble->GetNode().SetPosition({place.Position, 0});
     bubble->Rewind();
-    ShowToast().ContentText().SetKey("Build-MaxLevel");
+    ShowToast("Build-MaxLevel");
 }
 
 }  // namespace Velmora

@@ -99,9 +99,8 @@ private:
     void OnDestroy() override;
 
     void RefreshActivation(BuildingState state);
-    /// The live one, whose time starts again, or else a new one.
-    Toast& ShowToast();
-    void CreateNewToast();
+    /// The live one, whose time starts again, or else a new one. Without a key it says that the plot is locked.
+    void ShowToast(std::string_view key = {});
     EmojiPlace GetRandomEmojiWorldPos();
 
     int _regionIndex = Index_Unset;

@@ -22,6 +22,22 @@ constexpr float GlideTime = 0.5f;
 /// A finger that has gone further, in pixels, was moving the camera.
 constexpr float TapSlack = 30;
 
+/// Buildings hide the plots behind them, so one that has something to sell wins over one that is merely in front.
+Building* BuildingAt(Vec2 point)
+{
+    Building* idle = nullptr;
+    for (const std::string_view layer : {"BuildingPin", "Building", "BuildingOutline"}) {
+        const Collider* hit = Physics::OverlapFlatPoint(point, Layer(layer));
+        if (Building* building = hit ? hit->GetNode().GetInParents<Building>() : nullptr) {
+            if (!building->Data().IsLocked() && !building->Data().IsMaxLevel()) {
+                return building;
+            }
+            idle = building;
+        }
+    }
+    return idle;
+}
+
 }  // namespace
 
 void BuildController::RefreshCamera(bool isForce)
@@ -97,9 +113,7 @@ void BuildController::OnFinger(const Finger& finger)
     }
     const Vec2 point =
         _mainCamera->ScreenToWorldPoint({finger.Position, std::abs(_mainCamera->GetNode().Position().z)});
-    // Either the plot or the outline of what stands on it.
-    const Collider* hit = Physics::OverlapFlatPoint(point, Layer("Building"));
-    if (Building* building = hit ? hit->GetNode().GetInParents<Building>() : nullptr) {
+    if (Building* building = BuildingAt(point)) {
         building->OnBuildClicked();
     }
 }
