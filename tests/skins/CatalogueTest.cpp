@@ -70,5 +70,41 @@ TEST_F(Catalogue, GivesTheDefaultForAStoredIdThatItLacksAndRefusesToChangeToOne)
     EXPECT_EQ(LoadedId(SkinType::Theme), 21);
 }
 
+TEST_F(Catalogue, ListsASpecialSkinOnlyOnceItIsOwned)
+{
+    EXPECT_EQ(Managers::Skin().GetSkinShowCount(SkinType::Car), 20);
+    Managers::Skin().UnlockCarSkin(13);
+    EXPECT_EQ(Managers::Skin().GetSkinShowCount(SkinType::Car), 21);
+}
+
+TEST_F(Catalogue, AwardsALevelSkinOnOneWinAndLeavesItUnlocked)
+{
+    const SkinInfo& taxi = *Managers::Skin().GetSkinInfoById(SkinType::Car, 1);
+    for (const int wins : {4, 5, 6}) {
+        Player().SetCompletedClassicPuzzleCount(wins);
+        EXPECT_EQ(Managers::Skin().UnlockCarSkinByLevel(taxi), wins == 5);
+        EXPECT_EQ(taxi.IsUnlocked(), wins >= 5);
+    }
+    EXPECT_TRUE(taxi.IsSelected());
+    EXPECT_FALSE(Player().IsCarSkinUnlocked(1));
+}
+
+TEST_F(Catalogue, DealsAPaletteInTurnAndLimitsItOnTheFirstLevel)
+{
+    BodySkinData& paints = Managers::Skin().GetCurLoadedCarSkinData()->BodySkinDataIns;
+    const auto deal = [&](int level) {
+        Managers::Skin().ResetSkinMgr(false);
+        std::vector<std::string> names(3);
+        std::ranges::generate(names, [&] { return paints.GetBodyColor(level)->OrgName(); });
+        return names;
+    };
+    EXPECT_THAT(deal(0), testing::ElementsAre("color_1", "color_2", "color_1"));
+    const std::vector<std::string> full = deal(1);
+    EXPECT_THAT(std::set(full.begin(), full.end()), testing::SizeIs(3));
+
+    paints.LimitedColorNames = {"no_such_color"};
+    EXPECT_EQ(deal(0), full);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -56,7 +56,7 @@ Routine GameController::OfferToFollow()
     const UserDataManager& player = Managers::UserData();
     const std::string levels = Managers::Firebase().GetStringRemoteConfig(RemoteConfigKeys::FACEBOOK_SHOW);
     if (player.IsClaimedFollowFBReward() ||
-        !LevelRules::IsFollowOfferDue(levels, _data->Index().Index, player.DidAskFollowFacebook())) {
+        !LevelRules::IsPromptDue(levels, _data->Index().Index, player.DidAskFollowFacebook())) {
         co_return;
     }
     const InstanceHandle offer = Panel::Open(FacebookPanel::PATH, _canvas.Get());

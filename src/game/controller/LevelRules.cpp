@@ -18,7 +18,7 @@ bool IsListed(std::string_view levels, int classicIndex)
     return std::ranges::count(TextUtils::ParseInts(levels), classicIndex + 1) > 0;
 }
 
-bool IsFollowOfferDue(std::string_view levels, int classicIndex, bool wasAsked)
+bool IsPromptDue(std::string_view levels, int classicIndex, bool wasAsked)
 {
     const std::vector<int> numbers = TextUtils::ParseInts(levels);
     const bool isBeyond = !numbers.empty() && classicIndex + 1 > numbers.back();

@@ -12,7 +12,7 @@ bool IsMilestone(int level);
 bool IsListed(std::string_view levels, int classicIndex);
 
 /// On the listed levels; beyond the last of them, for a player who has never been asked.
-bool IsFollowOfferDue(std::string_view levels, int classicIndex, bool wasAsked);
+bool IsPromptDue(std::string_view levels, int classicIndex, bool wasAsked);
 
 /// Compares dotted numbers part by part: "1.1.10" is newer than "1.1.9".
 bool IsOlder(std::string_view version, std::string_view than);

@@ -1,12 +1,13 @@
 // What the panel says and asks on certain levels: the first win's lesson, a rating, and signing in.
 #include "game/panels/WinPanel.h"
 
-#include "Script/Utils/Global/TextUtils.h"
 #include "core/account/AccountManager.h"
+#include "core/account/panels/NoticeSignPanel.h"
 #include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
 #include "core/services/IRemoteConfig.h"
 #include "core/services/RemoteConfigKeys.h"
+#include "core/settings/RatePanelAndroid.h"
 #include "core/startup/Managers.h"
 #include "core/ui/controls/GraphicExtensions.h"
 #include "core/visual/UISpriteAnim.h"
@@ -14,10 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/controller/GameController.h"
+#include "game/controller/LevelRules.h"
 #include "hud/assistant/Assistant.h"
 #include "hud/assistant/DoneHand.h"
-
-#include <algorithm>
 
 namespace Velmora {
 namespace {
@@ -55,7 +55,7 @@ Routine WinPanel::ShowRateUsIfNeed()
     if (!_gameController->ShouldShowRateUs()) {
         co_return;
     }
-    const InstanceHandle load = Panel::Open("Common/Prefab/RatePanelAndroid.prefab", GetNode().Parent());
+    const InstanceHandle load = Panel::Open(RatePanelAndroid::PATH, GetNode().Parent());
     co_await load;
     for (const Ref<Node> ratePanel = load.Result(); ratePanel;) {
         co_await NextFrame();
@@ -69,7 +69,7 @@ Routine WinPanel::ShowNoticeSignIfNeed()
     }
     UserDataManager& player = Managers::UserData();
     player.SetShowNoticeSignCount(player.ShowNoticeSignCount() + 1);
-    const InstanceHandle load = Panel::Open("Sign/Prefab/NoticeSignPanel.prefab", GetNode().Parent());
+    const InstanceHandle load = Panel::Open(NoticeSignPanel::PATH, GetNode().Parent());
     co_await load;
 }
 
@@ -79,14 +79,8 @@ bool WinPanel::ShouldShowNoticeSign() const
     if (_gameController->Data()->IsBoss() || Managers::Account().IsSignedIn() || timesShown >= MostNoticeSigns) {
         return false;
     }
-    const std::vector<int> levels =
-        TextUtils::ParseInts(Managers::Firebase().GetStringRemoteConfig(RemoteConfigKeys::NOTICE_SIGN_SHOW));
-    if (levels.empty()) {
-        return false;
-    }
-    const int level = _gameController->LevelIndex() + 1;
-    const bool isListed = std::find(levels.begin(), levels.end(), level) != levels.end();
-    return isListed || (level > levels.back() && timesShown <= 0);
+    const std::string levels = Managers::Firebase().GetStringRemoteConfig(RemoteConfigKeys::NOTICE_SIGN_SHOW);
+    return LevelRules::IsPromptDue(levels, _gameController->LevelIndex(), timesShown > 0);
 }
 
 }  // namespace Velmora

@@ -1,6 +1,5 @@
 #include "core/ui/panels/Panel.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "support/LevelTest.h"
 
 namespace Velmora {
@@ -39,16 +38,6 @@ protected:
         Press(from);
         MoveTo(to);
         Lift(to);
-    }
-
-    void TapWhenReady(std::string_view path)
-    {
-        RunUntil([&] {
-            Node* button = Level().GameCanvas().Find(path);
-            return button && button->IsActiveInScene() && Interface::Get().TapReaches(*button);
-        });
-        RunFor(Panel::PANEL_LOAD_DURATION);
-        Tap(Level().GameCanvas().Require<Button>(path));
     }
 
     void ReviveByVideo()
@@ -191,6 +180,7 @@ TEST_F(LevelPlay, OffersComeOneAfterAnotherAndEndAtTheSkinButton)
     EXPECT_FALSE(IsOpen("AppUpdateRewardPanel"));
     TapWhenReady("FacebookPanel/SafeArea/Bg/LaterBtn");
     TapWhenReady("AppUpdateRewardPanel/SafeArea/Bg/ClaimBtn");
+    RunUntil([] { return IsOpen("ForceShowSkin"); });
     TapWhenReady("SkinBtn");
     RunFor(1);
     EXPECT_TRUE(IsOpen("SkinPanel"));

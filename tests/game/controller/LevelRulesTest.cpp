@@ -23,9 +23,9 @@ TEST(LevelRules, TheFollowOfferComesOnListedLevelsAndAfterThemToThoseWhoMissedIt
                                                  {376, true, true},
                                                  {377, false, true},
                                                  {377, true, false}}) {
-        EXPECT_EQ(IsFollowOfferDue("63, 183, x, 377", index, wasAsked), isDue) << index;
+        EXPECT_EQ(IsPromptDue("63, 183, x, 377", index, wasAsked), isDue) << index;
     }
-    EXPECT_FALSE(IsFollowOfferDue("x", 5, false));
+    EXPECT_FALSE(IsPromptDue("x", 5, false));
 }
 
 TEST(LevelRules, VersionsCompareByNumber)

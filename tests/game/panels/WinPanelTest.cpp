@@ -123,5 +123,34 @@ TEST_F(Winning, ALevelSkinIsShownOffAndWornInTheNextLevel)
     }
 }
 
+TEST_F(Winning, TheRatePromptComesBeforeContinueAndNeverWithAPrize)
+{
+    RemoteConfig().Values[RemoteConfigKeys::RATE_SHOW] = "6";
+    Win(3);
+    RunFor(2);
+    EXPECT_FALSE(IsOpen("RatePanelAndroid"));
+
+    Win(4);
+    RunFor(2);
+    EXPECT_FALSE(Shown("WinPanel/ContinueBtn"));
+    Panel::DestroyPanel(Shown("RatePanelAndroid"));
+    TapWhenReady("WinPanel/ContinueBtn");
+    AwaitReload();
+}
+
+TEST_F(Winning, SigningInIsSuggestedOnTheListedLevelsThreeTimesAtMost)
+{
+    RemoteConfig().Values[RemoteConfigKeys::NOTICE_SIGN_SHOW] = "4, 6";
+    for (const auto& [level, timesShown, isDue] :
+         {std::tuple{5, 0, false}, {6, 2, true}, {6, 3, false}, {7, 0, true}, {7, 1, false}}) {
+        SCOPED_TRACE(fmt::format("level {}, shown {} times", level, timesShown));
+        Player().SetShowNoticeSignCount(timesShown);
+        Win(4, {.Index = level - 1, .GlobalIndex = level - 1});
+        RunFor(0.5);
+        EXPECT_EQ(IsOpen("NoticeSignPanel"), isDue);
+        EXPECT_EQ(Player().ShowNoticeSignCount(), timesShown + isDue);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
