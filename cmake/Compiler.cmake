@@ -17,6 +17,11 @@ add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_link_options(-pthread)
 
+if(CMAKE_UNITY_BUILD)
+    # It would take each source file for a header, where a member of a file-local type is a mistake.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -10,6 +10,20 @@ add_library(velmora_common_headers OBJECT ${PROJECT_BINARY_DIR}/CommonHeaders.cp
 target_link_libraries(velmora_common_headers PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(velmora_common_headers PRIVATE ${VELMORA_COMMON_HEADERS})
 
+# velmora_group_sources(<target> <sources>...)
+#
+# A unity build compiles each folder as one file. Most of a small file's time goes on headers and templates that its
+# neighbours share, so a clean build is several times quicker. In return, file-local names must be unique in a folder.
+function(velmora_group_sources target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # velmora_library(<name> <folder> [PUBLIC <libraries>] [PRIVATE <libraries>])
 #
 # One library from every source below a folder, except main.cpp. It is an object library because components register
@@ -25,6 +39,7 @@ function(velmora_library name folder)
         PRIVATE ${arg_PRIVATE}
         INTERFACE $<TARGET_OBJECTS:${name}>)
     target_precompile_headers(${name} REUSE_FROM velmora_common_headers)
+    velmora_group_sources(${name} ${sources})
 endfunction()
 
 # velmora_link(<program> <libraries>...)

@@ -40,9 +40,9 @@ private:
     }
 };
 
-[[maybe_unused]] const bool AreRegistered = Kind::Register(std::make_unique<DataKind>(".asset")) &&
-                                            Kind::Register(std::make_unique<DataKind>(".clip")) &&
-                                            Kind::Register(std::make_unique<DataKind>(".mat"));
+[[maybe_unused]] const bool AreDataKindsRegistered = Kind::Register(std::make_unique<DataKind>(".asset")) &&
+                                                     Kind::Register(std::make_unique<DataKind>(".clip")) &&
+                                                     Kind::Register(std::make_unique<DataKind>(".mat"));
 
 }  // namespace
 

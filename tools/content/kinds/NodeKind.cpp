@@ -169,7 +169,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool AreRegistered =
+[[maybe_unused]] const bool AreNodeKindsRegistered =
     Kind::Register(std::make_unique<NodeKind>(".prefab")) && Kind::Register(std::make_unique<NodeKind>(".scene"));
 
 }  // namespace

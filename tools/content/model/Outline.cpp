@@ -9,7 +9,7 @@ namespace {
 constexpr float Tiny = 1e-7f;
 
 /// Positive when the way from a over b to c turns right.
-float Turn(Vec2 a, Vec2 b, Vec2 c)
+float Bend(Vec2 a, Vec2 b, Vec2 c)
 {
     return (b.y - a.y) * (c.x - b.x) - (b.x - a.x) * (c.y - b.y);
 }
@@ -36,7 +36,7 @@ Outline Inset(const Outline& outline, float inset)
         const Vec2 in = Direction(before, here);
         const Vec2 out = Direction(here, after);
         const Vec2 mitre = Vec2(in.y + out.y, -in.x - out.x) / std::max(1 + glm::dot(in, out), LeastMitre);
-        const float radius = outline[i].Radius + (Turn(before, here, after) > 0 ? -inset : inset);
+        const float radius = outline[i].Radius + (Bend(before, here, after) > 0 ? -inset : inset);
         result.push_back({here + mitre * inset, std::max(radius, 0.0f)});
     }
     return result;
@@ -70,7 +70,7 @@ void AppendArc(Outline& result, const OutlinePoint& before, const OutlinePoint& 
 bool IsConvex(const std::vector<Vec2>& points)
 {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (Turn(points[i], Wrapped(points, i + 1), Wrapped(points, i + 2)) < -Tiny) {
+        if (Bend(points[i], Wrapped(points, i + 1), Wrapped(points, i + 2)) < -Tiny) {
             return false;
         }
     }
@@ -84,9 +84,9 @@ bool IsEar(const std::vector<Vec2>& points, std::size_t index)
     const Vec2 b = Wrapped(points, index + 1);
     const Vec2 c = Wrapped(points, index + 2);
     const auto isInside = [&](Vec2 p) {
-        return p != a && p != b && p != c && std::min({Turn(a, b, p), Turn(b, c, p), Turn(c, a, p)}) >= -Tiny;
+        return p != a && p != b && p != c && std::min({Bend(a, b, p), Bend(b, c, p), Bend(c, a, p)}) >= -Tiny;
     };
-    return Turn(a, b, c) > Tiny && std::none_of(points.begin(), points.end(), isInside);
+    return Bend(a, b, c) > Tiny && std::none_of(points.begin(), points.end(), isInside);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ float ClockwiseArea(const Outline& outline)
 {
     float sum = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) {
-        sum += Turn(outline[0].Position, outline[i - 1].Position, outline[i].Position);
+        sum += Bend(outline[0].Position, outline[i - 1].Position, outline[i].Position);
     }
     return sum / 2;
 }
@@ -105,8 +105,8 @@ bool CrossesItself(const Outline& outline)
     const auto straddles = [&](std::size_t line, std::size_t other) {
         const Vec2 a = outline[line].Position;
         const Vec2 b = Wrapped(outline, line + 1).Position;
-        const float from = Turn(a, b, outline[other].Position);
-        const float to = Turn(a, b, Wrapped(outline, other + 1).Position);
+        const float from = Bend(a, b, outline[other].Position);
+        const float to = Bend(a, b, Wrapped(outline, other + 1).Position);
         return std::min(from, to) < -Tiny && std::max(from, to) > Tiny;
     };
     for (std::size_t i = 0; i < outline.size(); ++i) {

@@ -84,7 +84,7 @@ void Quit(Session& session, Arguments& arguments, Answer&)
     session.Send(Platform::QuitEvent{});
 }
 
-const Registration commands[]{
+const Registration deviceCommands[]{
     {"wait", Wait},   {"touch", Touch},       {"wheel", Wheel}, {"type", Type}, {"back", Back},
     {"focus", Focus}, {"minimise", Minimise}, {"link", Link},   {"pick", Pick}, {"quit", Quit},
 };

@@ -63,7 +63,7 @@ void Perf(Session& session, Arguments& arguments, Answer& answer)
     answer["rss_mb"] = Rounded(Platform::Device::ResidentMegabytes());
 }
 
-const Registration commands[]{{"shot", Shot}, {"perf", Perf}};
+const Registration drawingCommands[]{{"shot", Shot}, {"perf", Perf}};
 
 }  // namespace
 }  // namespace Velmora::Drive

@@ -194,7 +194,7 @@ void Tree(Session&, Arguments& arguments, Answer& answer)
     }
 }
 
-const Registration commands[]{
+const Registration nodeCommands[]{
     {"until", Until}, {"until-gone", UntilGone}, {"tap", Tap}, {"find", Find}, {"ui", Ui}, {"tree", Tree},
 };
 
