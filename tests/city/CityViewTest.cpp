@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/levels/PuzzleStore.h"
+#include "hud/counters/CoinHud.h"
 #include "skins/SkinManager.h"
 #include "support/GameTest.h"
 
@@ -101,6 +102,10 @@ TEST_F(CityView, TheCardSellsLevelAfterLevelWhileTheMoneyLasts)
     EXPECT_EQ(PictureOf(1), "shop_1");
     EXPECT_TRUE(At(1).UpgradeRender->GetNode().IsActiveInScene());
     EXPECT_EQ(At(0).UpgradeRender->GetSprite()->Name(), "img_update_nocoins");
+
+    CoinHud::PayOffer(100, CoinEarnWay::RewardVideo);
+    RunFor(1.5);
+    EXPECT_EQ(At(0).UpgradeRender->GetSprite()->Name(), "img_update");
 }
 
 TEST_F(CityView, AFadingCardSellsNothing)

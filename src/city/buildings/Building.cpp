@@ -48,7 +48,7 @@ void KeepInView(Toast& toast)
 
 }  // namespace
 
-void Building::OnStart()
+void Building::Init()
 {
     InitUnlockShow();
     _pendant = Utils::InstantiateFromAALabelCity("BuildingPendant", &GetNode())->Require<BuildingPendant>();
@@ -194,16 +194,21 @@ void Building::OnAnimOveredEvent()
 
 void Building::ShowToast(std::string_view key)
 {
-    Node& canvas = BuildController::Current()->WorldCanvas();
     if (!_toast) {
-        _toast = Utils::InstantiateFromAALabelCity("LockToast", &canvas)->Require<Toast>();
+        CreateNewToast();
     }
     if (!key.empty()) {
         _toast->ContentText().SetKey(key);
     }
     _toast->RefreshStartTime();
-    _toast->SetLocalPosition(Utils::ConvertLocPosToLocPos(*_lockState, canvas) + ToastOffset);
     KeepInView(*_toast);
+}
+
+void Building::CreateNewToast()
+{
+    Node& canvas = BuildController::Current()->WorldCanvas();
+    _toast = Utils::InstantiateFromAALabelCity("LockToast", &canvas)->Require<Toast>();
+    _toast->SetLocalPosition(Utils::ConvertLocPosToLocPos(*_lockState, canvas) + ToastOffset);
 }
 
 Building::EmojiPlace Building::GetRandomEmojiWorldPos()

@@ -71,9 +71,12 @@ public:
     /// "0_3_12".
     static std::string GetIndexStr(int region, int block, int building);
     std::string IndexStr() const { return GetIndexStr(_regionIndex, _blockIndex, _buildingIndex); }
-    /// 12 for "Building_12", and likewise for a block or a region.
+    /// 12 for "Building_12".
     static std::optional<int> ConvertIndexFromName(std::string_view name);
     static std::optional<int> ConvertIndexFromTf(const Node* node);
+    static std::optional<int> ConvertIndexFromBuilding(const Node* node) { return ConvertIndexFromTf(node); }
+    static std::optional<int> ConvertIndexFromBlock(const Node* node) { return ConvertIndexFromTf(node); }
+    static std::optional<int> ConvertIndexFromRegion(const Node* node) { return ConvertIndexFromTf(node); }
 
     /// Finds the parts. A building in a tile map has its two grounds among its siblings.
     void RefreshComp(bool isInTilemap, bool isForce);
@@ -95,12 +98,14 @@ private:
     };
 
     void OnCreate() override { RefreshComp(_isInTilemap, false); }
-    void OnStart() override;
+    void OnStart() override { Init(); }
     void OnDestroy() override;
 
+    void Init();
     void RefreshActivation(BuildingState state);
     /// The live one, whose time starts again, or else a new one. Without a key it says that the plot is locked.
     void ShowToast(std::string_view key = {});
+    void CreateNewToast();
     EmojiPlace GetRandomEmojiWorldPos();
 
     int _regionIndex = Index_Unset;
