@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
-#include "app/IdleServices.h"
+#include "ads/AdManager.h"
+#include "ads/analytics/AnalyticsManager.h"
+#include "ads/config/FirebaseManager.h"
 #include "city/BuildManager.h"
 #include "core/links/DeeplinkHandler.h"
 #include "core/links/DeeplinkManager.h"
@@ -28,9 +30,9 @@ void AddManagers(Managers& managers)
     managers.Add<PuzzleStore>();
     managers.Add<BuildManager>();
 
-    managers.Add<IdleAnalytics>();
-    managers.Add<IdleRemoteConfig>();
-    managers.Add<IdleAds>();
+    managers.Add<AnalyticsManager>();
+    managers.Add<FirebaseManager>();
+    managers.Add<AdManager>();
     managers.Add<SkinManager>();
 }
 

@@ -20,16 +20,16 @@ struct JournalForm {
     Json operator()(const auto& value) const { return value; }
 };
 
-PluginValue AnswerCallBridge(std::string_view method, const PluginArguments&)
-{
-    return method == "getTimeZone" ? PluginValue(Device::TimeZone()) : PluginValue();
-}
-
 }  // namespace
 
 StandInAndroid::StandInAndroid()
 {
-    AddClass(CallBridge::PluginClass, AnswerCallBridge);
+    AddClass(CallBridge::PluginClass, [this](std::string_view method, const PluginArguments& arguments) {
+        if (method == "setIntResult") {
+            IntResultSet.Emit(std::get<int>(arguments.at(0)));
+        }
+        return method == "getTimeZone" ? PluginValue(Device::TimeZone()) : PluginValue();
+    });
 }
 
 void StandInAndroid::AddClass(std::string className, Plugin plugin)

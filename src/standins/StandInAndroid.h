@@ -1,7 +1,7 @@
 // Stands in for the phone's side of the bridge: it journals each call and hands it to the stand-in of its class.
 #pragma once
 
-#include "engine/base/Object.h"
+#include "engine/base/Signal.h"
 #include "platform/vendor/AndroidBridge.h"
 
 namespace Velmora {
@@ -10,6 +10,9 @@ class StandInAndroid final : public Object, public Platform::AndroidBridge {
 public:
     using Plugin =
         std::function<Platform::PluginValue(std::string_view method, const Platform::PluginArguments& arguments)>;
+
+    /// The game has answered a message through the call bridge.
+    Signal<int> IntResultSet;
 
     /// It comes with the call bridge's own class.
     StandInAndroid();

@@ -5,6 +5,11 @@
 #include "standins/StandInDevice.h"
 #include "standins/StandInMessaging.h"
 #include "standins/StandInSignIn.h"
+#include "standins/ads/StandInAdNetwork.h"
+#include "standins/ads/StandInHouseAds.h"
+#include "standins/analytics/StandInMobileAnalytics.h"
+#include "standins/analytics/StandInProductAnalytics.h"
+#include "standins/analytics/StandInRemoteValues.h"
 
 namespace Velmora {
 
@@ -13,6 +18,11 @@ struct StandIns {
     StandIns() { AddGoogleSignIn(Android); }
 
     StandInAndroid Android;
+    StandInAdNetwork AdNetwork{Android};
+    StandInHouseAds HouseAds{Android};
+    StandInMobileAnalytics MobileAnalytics;
+    StandInProductAnalytics ProductAnalytics;
+    StandInRemoteValues RemoteValues;
     StandInVibrator Vibrator;
     StandInAttribution Attribution;
     StandInSocialNetwork SocialNetwork;

@@ -26,6 +26,9 @@ Driver::Driver(GameStart start) : _arguments(std::move(start.Arguments))
     if (!start.SyncData.is_null()) {
         _folder.Write("data/sync_data", start.SyncData.dump());
     }
+    if (!start.HasInterstitials) {
+        start.Settings["remote_config"].emplace("first_interstitial", std::numeric_limits<int>::max());
+    }
     start.Settings.emplace("journal", _folder / "journal");
     _journal = start.Settings["journal"].get<std::string>();
     _folder.Write("settings.json", start.Settings.dump());

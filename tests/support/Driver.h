@@ -22,6 +22,8 @@ struct GameStart {
     nlohmann::json Settings = nlohmann::json::object();
     /// Beyond the data folder and the settings; "--now" is `UnixStart` unless it is named here.
     std::vector<std::string> Arguments;
+    /// Otherwise they are put off past the last level, so that a test need not close them.
+    bool HasInterstitials = false;
 };
 
 /// The test fails if the game logs an error that it does not take, or does not exit cleanly.

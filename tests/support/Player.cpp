@@ -80,7 +80,7 @@ GameStart StartAt(int number)
 void EnterLevel(Driver& game)
 {
     PlayUntil(game, "the level", [](const json& state) -> bool { return state.at("playable"); },
-              {"MaskChallengePanel/ContinueBtn", "LaterBtn", "STC_EntryPanel/SkipBtn"});
+              {"AdOverlay/CloseBtn", "MaskChallengePanel/ContinueBtn", "LaterBtn", "STC_EntryPanel/SkipBtn"});
 }
 
 void Swipe(Driver& game, int car, Orientation direction)

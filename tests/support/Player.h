@@ -13,7 +13,7 @@ const Puzzle& LevelAt(int number);
 /// The start of a player who has won every level before that one.
 GameStart StartAt(int number);
 
-/// Accepts a boss's challenge, declines every offer, and waits until the level takes swipes.
+/// Closes an ad, accepts a boss's challenge, declines every offer, and waits until the level takes swipes.
 void EnterLevel(Driver& game);
 void Swipe(Driver& game, int car, Orientation direction);
 /// Waits for a safe moment, swipes, and waits until the car is on the road or has settled.

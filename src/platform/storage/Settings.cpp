@@ -124,6 +124,21 @@ private:
     std::set<std::string> _known;
 };
 
+void ReadUnits(Section& section, AdUnitIds& units)
+{
+    section.Read("banner", units.Banner);
+    section.Read("interstitial", units.Interstitial);
+    section.Read("rewarded", units.Rewarded);
+    section.Read("app_open", units.AppOpen);
+}
+
+void ReadAccount(Section& section, AdAccount& account)
+{
+    section.Read("app_id", account.AppId);
+    section.ReadSection("max", account.Max, ReadUnits);
+    section.ReadSection("admob", account.Admob, ReadUnits);
+}
+
 void ReadAds(Section& section, AdsSettings& ads)
 {
     section.ReadChoice("mode", ads.Mode,
@@ -133,6 +148,9 @@ void ReadAds(Section& section, AdsSettings& ads)
                         {"off", AdsMode::Off}});
     section.Read("ask_consent", ads.AskConsent);
     section.Read("video_seconds", ads.VideoSeconds, 0.0f, LongestVideoSeconds);
+    section.Read("sdk_key", ads.SdkKey);
+    section.ReadSection("android", ads.Android, ReadAccount);
+    section.ReadSection("ios", ads.Ios, ReadAccount);
 }
 
 void ReadAll(Section& section, Settings& settings)
@@ -146,6 +164,8 @@ void ReadAll(Section& section, Settings& settings)
     section.Read("attribution_app_token", settings.AttributionAppToken);
     section.Read("social_page_id", settings.SocialPageId);
     section.Read("social_page_name", settings.SocialPageName);
+    section.Read("attribution_event_tokens", settings.AttributionEventTokens);
+    section.Read("product_analytics_app_id", settings.ProductAnalyticsAppId);
     section.Read("ca_file", settings.CaFile);
     section.Read("remote_config", settings.RemoteConfig);
     section.ReadSection("ads", settings.Ads, ReadAds);
@@ -174,6 +194,14 @@ json ParseObject(const std::filesystem::path& file)
 }
 
 }  // namespace
+
+AdAccount AdAccount::Placeholder(int number)
+{
+    const std::string appId = fmt::format("placeholder-{}", number);
+    const auto hex = [number](int unit) { return fmt::format("{:08x}{:08x}", number, unit); };
+    const auto path = [&appId](int unit) { return fmt::format("{}/{:010}", appId, unit); };
+    return {appId, {hex(1), hex(2), hex(3), hex(4)}, {path(1), path(2), path(3), path(4)}};
+}
 
 Settings::Settings(const std::filesystem::path& file)
 {

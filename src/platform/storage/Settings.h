@@ -12,10 +12,31 @@ namespace Velmora::Platform {
 
 enum class AdsMode { Fill, NoFill, FailToShow, Off };
 
+struct AdUnitIds {
+    std::string Banner;
+    std::string Interstitial;
+    std::string Rewarded;
+    std::string AppOpen;
+};
+
+/// The publisher's ad units for one kind of phone, on each of the two mediation platforms.
+struct AdAccount {
+    /// Identifiers of the right form that name nothing. Accounts with different numbers share none.
+    static AdAccount Placeholder(int number);
+
+    std::string AppId;
+    AdUnitIds Max;
+    AdUnitIds Admob;
+};
+
 struct AdsSettings {
     AdsMode Mode = AdsMode::Fill;
     bool AskConsent = false;
     float VideoSeconds = 3;
+
+    std::string SdkKey = std::string(86, '0');
+    AdAccount Android = AdAccount::Placeholder(1);
+    AdAccount Ios = AdAccount::Placeholder(2);
 };
 
 class Settings : public Service<Settings> {
@@ -38,6 +59,9 @@ public:
     /// The game's page in the social network.
     std::string SocialPageId;
     std::string SocialPageName = "velmora";
+    /// By event name.
+    std::map<std::string, std::string> AttributionEventTokens;
+    std::string ProductAnalyticsAppId = "velmora";
 
     /// The trusted certificates; empty for the system's.
     std::filesystem::path CaFile;

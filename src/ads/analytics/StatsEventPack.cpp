@@ -1,0 +1,46 @@
+#include "ads/analytics/StatsEventPack.h"
+
+namespace Velmora {
+
+Json ToJsonObject(const Platform::NamedValues& values)
+{
+    Json object = Json::object();
+    for (const auto& [key, value] : values) {
+        object[key] = std::visit([](const auto& each) { return Json(each); }, value);
+    }
+    return object;
+}
+
+void to_json(Json& json, const StatsEvent& event)
+{
+    json = {{"cliVer", event.cliVer},
+            {"createdAt", event.createdAt},
+            {"eventType", event.eventType},
+            {"parameters", event.parameters}};
+}
+
+void from_json(const Json& json, StatsEvent& event)
+{
+    json.at("cliVer").get_to(event.cliVer);
+    json.at("createdAt").get_to(event.createdAt);
+    json.at("eventType").get_to(event.eventType);
+    event.parameters = json.value("parameters", Json());
+}
+
+void to_json(Json& json, const StatsEventPack& pack)
+{
+    json = {{"clientTimestamp", pack.clientTimestamp},
+            {"events", pack.events},
+            {"uuid", pack.uuid ? Json(*pack.uuid) : Json()}};
+}
+
+void from_json(const Json& json, StatsEventPack& pack)
+{
+    pack.clientTimestamp = json.value("clientTimestamp", std::int64_t{0});
+    json.at("events").get_to(pack.events);
+    if (const Json uuid = json.value("uuid", Json()); !uuid.is_null()) {
+        pack.uuid = uuid.get<std::string>();
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,158 @@
+#include "Script/Utils/Global/IoUtils.h"
+#include "Script/Utils/Global/TimeUtils.h"
+#include "ads/VendorTest.h"
+#include "ads/analytics/AdjustTokens.h"
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+
+constexpr char CacheFile[] = "corvex_events.bytes";
+constexpr char ReportingFile[] = "corvex_events_reporting.bytes";
+
+class Events : public VendorTest {
+protected:
+    /// With an account, and a server that holds every upload until the test answers it.
+    void LaunchRegistered()
+    {
+        Outside().Preferences.SetString("ACCOUNT", R"({"Id":1,"Token":"one","Type":0})");
+        Outside().Http.SetServer([this](const Platform::HttpRequest& request) -> std::optional<Platform::HttpResponse> {
+            if (!request.Url.ends_with("/event")) {
+                return Platform::HttpResponse{.Status = 503};
+            }
+            Uploads.push_back(Json::parse(request.Body));
+            return std::nullopt;
+        });
+        Launch();
+    }
+
+    static void Play(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Managers::Analytics().LogEvent("Game_enter", {{"lv", i}});
+        }
+    }
+
+    void AnswerUpload(int status)
+    {
+        Outside().Http.Answer("/event", {.Status = status});
+        RunFrame();
+    }
+
+    /// Null when there is no such file.
+    Json Stored(const char* name)
+    {
+        Outside().Workers.WaitUntilIdle();
+        return IoUtils::ReadJsonFile<Json>(name).value_or(Json());
+    }
+
+    std::vector<Json> Uploads;
+};
+
+TEST_F(Events, GoToTheServicesThatWantThem)
+{
+    Settings().AttributionEventTokens = {{"Game_enter", "abc123"}, {"Setting_sound_on", "def456"}};
+    Launch();
+    RunFor(1);
+    TakeCalls("");
+    Managers::Analytics().LogEvent("Game_enter", {{"lv", 3}, {"type", "boss"}});
+    for (const char* name : {"Setting_sound_on", "Notification_click", "City_upgrade_building"}) {
+        Managers::Analytics().LogEvent(name);
+    }
+
+    EXPECT_THAT(TakeCalls(""),
+                ElementsAre(R"(logEvent ["Game_enter",{"lv":3,"type":"boss"}])",
+                            R"(trackEvent ["abc123",{"lv":"3","type":"boss"}])",
+                            R"(track ["Game_enter",{"lv":3,"type":"boss"}])", R"(logEvent ["Setting_sound_on",{}])",
+                            R"(trackEvent ["def456",{}])", R"(track ["Setting_sound_on",{}])",
+                            R"(logEvent ["Notification_click",{}])", R"(track ["Notification_click",{}])",
+                            R"(logEvent ["City_upgrade_building",{}])", R"(track ["City_upgrade_building",{}])"));
+    const std::string head =
+        fmt::format(R"({{"cliVer":"{}","createdAt":{},)", Platform::Product::Version(), Time::UnixSeconds());
+    EXPECT_EQ(Stored(CacheFile)["events"].dump(),
+              '[' + head + R"("eventType":"Game_enter","parameters":{"lv":3,"type":"boss"}},)" + head +
+                  R"("eventType":"Notification_click","parameters":null}])");
+    EXPECT_THAT(AdjustTokens::Tokens(), AllOf(SizeIs(56), Each(Pair(_, MatchesRegex("[a-z0-9]{6}")))));
+}
+
+TEST_F(Events, CountLoginDaysStreaksAndRetention)
+{
+    struct Visit {
+        int DaysLater;
+        std::array<int, 3> DaysStreakBest;
+        std::string Event;
+    };
+    for (const Visit& visit : {Visit{0, {1, 1, 0}},
+                               {0, {1, 1, 0}},
+                               {1, {2, 2, 2}, "Day_1_retention"},
+                               {0, {2, 2, 2}},
+                               {1, {3, 3, 3}, "Day_2_retention"},
+                               {5, {4, 1, 3}, "Day_7_retention"},
+                               {1, {5, 2, 3}}}) {
+        TestClock().Advance(static_cast<double>(visit.DaysLater * TimeUtils::SecondsPerDay));
+        Launch();
+        EXPECT_EQ((std::array{Player().LoginDays(), Player().StreakLoginDays(), Player().MaxStreakLoginDays()}),
+                  visit.DaysStreakBest);
+        EXPECT_THAT(TakeCalls("product-analytics"),
+                    Contains(StartsWith("track [\"" + visit.Event)).Times(visit.Event.empty() ? 0 : 1));
+    }
+}
+
+TEST_F(Events, AreUploadedInFivesAndKeptUntilTheServerAcceptsThem)
+{
+    LaunchRegistered();
+    Play(4);
+    EXPECT_THAT(Uploads, IsEmpty());
+    Play(3);
+    ASSERT_THAT(Uploads, SizeIs(1));
+    EXPECT_THAT(Uploads[0]["events"], SizeIs(5));
+    EXPECT_THAT(Uploads[0]["uuid"].get<std::string>(), MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(2));
+
+    AnswerUpload(503);
+    RunFrame(100);
+    Play(1);
+    AnswerUpload(503);
+    LaunchRegistered();
+    ASSERT_THAT(Uploads, SizeIs(3)) << "again with the next event, and at the next start";
+    EXPECT_EQ(Uploads[2]["uuid"], Uploads[0]["uuid"]);
+    EXPECT_EQ(Uploads[2]["events"], Uploads[0]["events"]);
+    EXPECT_GT(Uploads[2]["clientTimestamp"], Uploads[0]["clientTimestamp"]);
+
+    AnswerUpload(200);
+    EXPECT_TRUE(Stored(ReportingFile).is_null());
+    Play(2);
+    ASSERT_THAT(Uploads, SizeIs(4));
+    EXPECT_THAT(Uploads[3]["events"], SizeIs(5));
+    EXPECT_NE(Uploads[3]["uuid"], Uploads[0]["uuid"]);
+}
+
+TEST_F(Events, AFullPackDropsTheEventButIsStillUploaded)
+{
+    LaunchRegistered();
+    Play(5 + 103);
+    AnswerUpload(200);
+    EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(101));
+
+    Play(1);
+    ASSERT_THAT(Uploads, SizeIs(2));
+    EXPECT_THAT(Uploads[1]["events"], SizeIs(101));
+}
+
+TEST_F(Events, ADamagedFileIsSetAside)
+{
+    Outside().Data.Write(CacheFile, R"({"events":[{"cliV)");
+    Outside().Data.Write(ReportingFile, R"({"events":7})");
+    LaunchRegistered();
+    Play(1);
+
+    EXPECT_THAT(Uploads, IsEmpty());
+    EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(1));
+    for (const std::string name : {CacheFile, ReportingFile}) {
+        EXPECT_TRUE(Platform::Files::Exists(Outside().Data.Path() / (name + ".damaged")));
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
