@@ -13,7 +13,7 @@ using nlohmann::json;
 
 TEST(PlayLevels, ANewPlayerWinsTheFirstDozen)
 {
-    Driver game(Player::StartAt(0));
+    Driver game;
     for (int number = 0; number < 12; ++number) {
         Player::EnterLevel(game);
         game.Do("wait 0.5");

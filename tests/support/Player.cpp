@@ -3,7 +3,6 @@
 #include "Script/Utils/Global/TextUtils.h"
 #include "levels/solve/Solver.h"
 #include "levels/solve/Walks.h"
-#include "platform/system/Device.h"
 #include "support/BuiltInLevels.h"
 
 #include <fmt/format.h>
@@ -73,8 +72,7 @@ const Puzzle& LevelAt(int number)
 
 GameStart StartAt(int number)
 {
-    return {.Preferences = {{"InstallVersion", Platform::Product::Version()}},
-            .SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
+    return {.SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
 }
 
 void EnterLevel(Driver& game)
