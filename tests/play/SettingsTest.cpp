@@ -91,7 +91,7 @@ TEST(SettingsPlay, EveryDialogCanBeOpenedReadAndClosedInEveryLanguage)
     EXPECT_THAT(greetings, SizeIs(LanguageCount));
 }
 
-TEST(SettingsPlay, ALaunchLinkWaitsForTheSplash)
+TEST(SettingsPlay, ALaunchLinkWaitsForTheSplashAndANotificationOpensItsPage)
 {
     GameStart start = PastTheTutorial();
     start.Arguments = {"--link", "corvex://push/openmarket"};
@@ -99,6 +99,10 @@ TEST(SettingsPlay, ALaunchLinkWaitsForTheSplash)
     ReadAndTap(game, "PushUpdatePanel/CloseBtn");
     EXPECT_EQ(game.State().at("scene"), "velmora");
     game.Do("until-playable");
+
+    game.Do(R"(push {"taskId": "7", "page": "openmarket"})");
+    ReadAndTap(game, "PushUpdatePanel/UpdateBtn");
+    EXPECT_THAT(game.State().at("opened_urls").dump(), HasSubstr("market://details?id=app.velmora.play"));
 }
 
 TEST(SettingsPlay, TheLevelIsBuiltOnlyWhenTheServersNoticeIsAnswered)
