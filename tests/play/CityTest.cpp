@@ -53,7 +53,6 @@ void Finish(Driver& game, int city, int id)
 {
     TapBuilding(game, city, id);
     game.Tap("UpgradePanel/UpgradeBtn");
-    game.Do("wait 1");
     game.Tap("DoubleGemPanel/ClaimBtn");
 }
 
