@@ -56,6 +56,16 @@ protected:
         Outside().Workers.WaitUntilIdle();
     }
 
+    void RunUntil(const std::function<bool()>& condition)
+    {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame * FrameLength > 20) {
+                throw std::runtime_error("the awaited moment never came");
+            }
+            RunFrame();
+        }
+    }
+
     std::filesystem::path SaveFile() { return Outside().Data.Path() / "sync_data"; }
     void WriteSave(std::string_view json) { ASSERT_FALSE(Platform::Files::Write(SaveFile(), json)); }
 

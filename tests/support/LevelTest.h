@@ -69,16 +69,6 @@ protected:
         _cars = Level().Cars();
     }
 
-    void RunUntil(const std::function<bool()>& condition)
-    {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame * FrameLength > 20) {
-                throw std::runtime_error("the awaited moment never came");
-            }
-            RunFrame();
-        }
-    }
-
     /// Until the scene has been loaded afresh, and its level built.
     void AwaitReload()
     {

@@ -36,7 +36,6 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type)
 void MeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh)
 {
     _mesh = std::move(mesh);
-    _blended = nullptr;
 }
 
 const MeshRenderer::MaterialList& MeshRenderer::SharedMaterials() const
@@ -102,8 +101,9 @@ const std::shared_ptr<Mesh>& MeshRenderer::DrawnMesh() const
     if (_weights.empty() || BlendShapeCount() == 0) {
         return _mesh;
     }
-    if (!_blended || _blendedWeights != _weights) {
+    if (_blendedFrom != _mesh || _blendedWeights != _weights) {
         _blended = _mesh->Blended(_weights);
+        _blendedFrom = _mesh;
         _blendedWeights = _weights;
     }
     return _blended;

@@ -65,6 +65,7 @@ private:
     MaterialList _ownMaterials;
     std::vector<PropertyBlock> _blocks;
     mutable std::shared_ptr<Mesh> _blended;
+    mutable std::shared_ptr<Mesh> _blendedFrom;  // A clip can exchange the mesh without going through the setter.
     mutable std::vector<float> _blendedWeights;
 };
 

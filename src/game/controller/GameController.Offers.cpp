@@ -11,6 +11,7 @@
 #include "game/panels/ForceShowSkinPanel.h"
 #include "hud/offers/AppUpdateRewardPanel.h"
 #include "hud/offers/FacebookPanel.h"
+#include "minigame/panels/STC_EntryPanel.h"
 #include "skins/SkinManager.h"
 
 namespace Velmora {
@@ -88,7 +89,13 @@ bool GameController::IsShowSTC() const
     return interval >= 0 && Managers::UserData().LastSTCInterval() >= interval;
 }
 
-void GameController::OfferMiniGame() {}
+void GameController::OfferMiniGame()
+{
+    Panel::Open<STC_EntryPanel>(STC_EntryPanel::PATH, nullptr, [](STC_EntryPanel& offer) {
+        Managers::UserData().SetLastSTCInterval(0);
+        offer.SetContinueAction(&GameData::ClearCurrent);
+    });
+}
 
 Routine GameController::ShowFestivalEventPanelIfNeed()
 {

@@ -17,11 +17,9 @@ private:
     void OnCoinsLanded() override;
 
     Routine PlayOpeningAnim();
-    void PlayBigCoinAnim();
-    void ShowButtons();
+    void PlayBigCoinAnim() { PopPrize(*_coin); }
 
     Ref<Node> _coin;
-    Ref<Node> _fireworksParticle;
 };
 
 }  // namespace Velmora

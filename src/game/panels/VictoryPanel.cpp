@@ -1,12 +1,6 @@
 #include "game/panels/VictoryPanel.h"
 
-#include "core/scenes/Utils.h"
-#include "core/ui/controls/GraphicExtensions.h"
-#include "engine/anim/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiTweens.h"
 #include "game/controller/GameController.h"
 #include "game/panels/MultipleItem.h"
 #include "game/panels/Roller.h"
@@ -19,52 +13,15 @@ namespace Velmora {
 
 void VictoryPanel::Prepare(Node& buttonParent)
 {
+    PreparePraise(buttonParent);
     _gameController = GameController::Current();
-    _smile = Part("SafeArea/SmileImg");
-    _textParent = Part<CanvasGroup>("SafeArea/TextParent");
     _roller = Part<Roller>("SafeArea/Roller");
-    _claimBtn = ButtonExtensions::Bind(buttonParent, "ClaimBtn", this, &VictoryPanel::ClickClaimBtn);
-    _rewardBtn = ButtonExtensions::Bind(buttonParent, "RewardBtn", this, &VictoryPanel::ClickRewardBtn);
+    _claimBtn->Clicked.Connect(this, &VictoryPanel::ClickClaimBtn);
+    _rewardBtn->Clicked.Connect(this, &VictoryPanel::ClickRewardBtn);
     _roller->OnRollerScrollingEvent.Connect(this, &VictoryPanel::UpdateRewardBtnText);
 
-    ImageExtensions::SetAlpha(_smile->Require<Image>(), 0);
-    _textParent->SetAlpha(0);
     _roller->GetNode().SetActive(false);
-    _claimBtn->GetNode().SetActive(false);
-    _rewardBtn->GetNode().SetActive(false);
-}
-
-void VictoryPanel::ShowCounters()
-{
-    HudUtils::SetHudTop();
-    HudUtils::FadeIn(false);
-    HudUtils::DisableHudButton();
-}
-
-void VictoryPanel::InitEmojiAndWorld()
-{
-    Utils::GetRandomSucEmoji(GetNode(), [this](auto emoji) { _smile->Require<Image>().SetSprite(std::move(emoji)); });
-    _textParent->GetNode().Require<Label>("GreatText").SetText(Utils::GetRandomPraiseWorld());
-}
-
-void VictoryPanel::PlaySmileImgAnim()
-{
-    constexpr float FirstHop = 150;
-    constexpr float SecondHop = 100;
-    const float rest = _smile->LocalPosition().y;
-    Sequence(this)
-        .Append(Tweens::MoveLocalY(*_smile, rest + FirstHop, 0.2f))
-        .Join(Tweens::Fade(_smile->Require<Image>(), 1, FadeTime))
-        .Append(Tweens::MoveLocalY(*_smile, rest, 0.1f))
-        .Append(Tweens::MoveLocalY(*_smile, rest + SecondHop, 0.1f))
-        .Append(Tweens::MoveLocalY(*_smile, rest, 0.1f))
-        .Play();
-}
-
-void VictoryPanel::PlayLevelIndicatorAnim(float duration)
-{
-    _textParent->GetNode().Require<Label>("LevelIndex").SetText(_gameController->Data()->DisplayName());
-    Tweens::Fade(*_textParent, 1, duration).Play();
+    Part<Label>("SafeArea/TextParent/LevelIndex").SetText(_gameController->Data()->DisplayName());
 }
 
 void VictoryPanel::OfferCoins(int coins, CoinEarnWay claimWay)
@@ -104,8 +61,7 @@ void VictoryPanel::ClickRewardBtn()
 
 void VictoryPanel::Pay(int coins, CoinEarnWay way)
 {
-    ButtonExtensions::DoHide(*_rewardBtn);
-    ButtonExtensions::DoHide(*_claimBtn);
+    HideButtons();
     CoinHud::Pay(coins, way, Guard(&VictoryPanel::OnCoinsLanded));
 }
 

@@ -1,38 +1,25 @@
-// What the two win panels share: the praise, and coins to claim as they are or multiplied by a video.
+// What a level's two win panels share: its name, and coins to claim as they are or multiplied by a video.
 #pragma once
 
 #include "core/player/MoneyWays.h"
-#include "hud/RewardDialog.h"
+#include "hud/PraiseDialog.h"
 
 namespace Velmora {
 
-class CanvasGroup;
 class GameController;
 class MultipleItem;
 class Roller;
 
-class VictoryPanel : public RewardDialog {
+class VictoryPanel : public PraiseDialog {
 protected:
-    static constexpr float FadeTime = 0.2f;
-
     /// Hides everything that the opening brings in. The claim and reward buttons are children of `buttonParent`.
     void Prepare(Node& buttonParent);
-    /// Puts the counters over the panel, for the coins to fly into.
-    static void ShowCounters();
-
-    void InitEmojiAndWorld();
-    void PlaySmileImgAnim();
-    void PlayLevelIndicatorAnim(float duration);
 
     /// Names what the claim button pays. The video pays a multiple of that.
     void OfferCoins(int coins, CoinEarnWay claimWay);
 
     Ref<GameController> _gameController;
-    Ref<Node> _smile;
-    Ref<CanvasGroup> _textParent;
     Ref<Roller> _roller;
-    Ref<Button> _claimBtn;
-    Ref<Button> _rewardBtn;
 
 private:
     /// What a video pays before the bar has announced a cell.

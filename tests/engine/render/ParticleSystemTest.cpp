@@ -61,10 +61,11 @@ TEST_F(ParticleSystemTest, ParticlesFollowTheNodeUnlessTheyAreInWorldSpace)
         system.GetNode().SetLocalScale(2);
         system.WorldSpace = isWorldSpace;
         system.Angle = 0;
+        system.Nearer = 1.5f;
         system.Bursts = {{0, 1}};
         RunFrames(31);
         system.GetNode().SetPosition({5, 0, 0});
-        EXPECT_THAT(FirstCenter(system), IsNear({isWorldSpace ? 1 : 5, 1, 0}));
+        EXPECT_THAT(FirstCenter(system), IsNear({isWorldSpace ? 1 : 5, 1, -3}));
     }
 }
 

@@ -79,6 +79,7 @@ struct ParticleSettings {
     bool Additive = false;
     ParticleFacing Facing = ParticleFacing::Viewer;
     float Stretch = 1.0f;  ///< Multiplies the height.
+    float Nearer = 0.0f;   ///< Draws them this much nearer the viewer, so that a surface they lie on does not cut them.
 };
 
 }  // namespace Velmora

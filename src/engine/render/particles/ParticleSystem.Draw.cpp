@@ -51,6 +51,7 @@ void ParticleSystem::DrawSprite(DrawList& list, const DrawView& view, int pictur
     const float heightPerWidth = Stretch * sprite.Size().y / sprite.Size().x;
     const Mat4 toWorld = WorldSpace ? Mat4(1.0f) : GetNode().WorldMatrix();
     const float scale = NodeScale();
+    const Vec3 nearer = glm::cross(view.Up, view.Right) * (Nearer * scale);
 
     for (const Particle& particle : _particles) {
         if (particle.Picture != picture) {
@@ -63,7 +64,7 @@ void ParticleSystem::DrawSprite(DrawList& list, const DrawView& view, int pictur
 
         const float drift =
             Sway * (std::sin(particle.Phase + 2.0f * Pi * SwayRate * particle.Age) - std::sin(particle.Phase));
-        const Vec3 center = Vec3(toWorld * Vec4(particle.Position, 1.0f)) + view.Right * (drift * scale);
+        const Vec3 center = Vec3(toWorld * Vec4(particle.Position, 1.0f)) + view.Right * (drift * scale) + nearer;
         const float halfWidth = 0.5f * particle.Size * OverLife(SizeOverLife, life, 1.0f) * scale;
         const float turnedOver =
             particle.Tumble == 0.0f ? 1.0f : std::cos(particle.Phase + particle.Tumble * particle.Age);

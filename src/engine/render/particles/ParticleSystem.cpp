@@ -54,7 +54,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
         .Field("Sprites", &ParticleSettings::Sprites)
         .Field("Additive", &ParticleSettings::Additive)
         .Field("Facing", &ParticleSettings::Facing)
-        .Field("Stretch", &ParticleSettings::Stretch);
+        .Field("Stretch", &ParticleSettings::Stretch)
+        .Field("Nearer", &ParticleSettings::Nearer);
 }
 
 void ParticleSystem::Play()
