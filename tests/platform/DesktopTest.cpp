@@ -56,6 +56,7 @@ TEST(SingleInstance, PassesLinksToTheFirstUntilItHasGone)
 TEST(DesktopPicturePicker, ReportsWhatTheDialogSays)
 {
     using enum PickedPicture::Result;
+    const std::string usualPath = std::getenv("PATH");
     for (const auto& [program, script, outcome, path] :
          {std::tuple{"zenity", "echo '/a b/$(c).png'", Picked, "/a b/$(c).png"},
           {"kdialog", "exit 1", Cancelled, ""},
@@ -68,6 +69,7 @@ TEST(DesktopPicturePicker, ReportsWhatTheDialogSays)
         DesktopPicturePicker picker;
         std::optional<PickedPicture> answer;
         picker.Pick([&answer](const PickedPicture& picked) { answer = picked; });
+        setenv("PATH", usualPath.c_str(), true);  // Later tests in this process start programs too.
         ASSERT_FALSE(answer);
         while (!answer) {
             std::this_thread::yield();
