@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::chrono::minutes Patience{2};
+constexpr std::chrono::minutes ServerPatience{2};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void DevServer::Start()
     std::vector<std::string> command{Platform::Folders::Program() / "velmora-server", _state.Path(), "--port", port};
     command.insert(command.end(), _tlsArguments.begin(), _tlsArguments.end());
     _process = Platform::ChildProcess::Start(command, _state / "log");
-    const std::optional<std::string> greeting = _process ? _process->ReadLine(Patience) : std::nullopt;
+    const std::optional<std::string> greeting = _process ? _process->ReadLine(ServerPatience) : std::nullopt;
     if (!greeting) {
         throw std::runtime_error("the server did not start: " + LogText());
     }
@@ -48,7 +48,7 @@ void DevServer::Stop()
 {
     if (const auto process = std::move(_process)) {
         process->SendSignal(SIGTERM);
-        EXPECT_EQ(process->Wait(Patience), 0) << LogText();
+        EXPECT_EQ(process->Wait(ServerPatience), 0) << LogText();
     }
 }
 

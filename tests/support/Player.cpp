@@ -15,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int Patience = 600;
+constexpr int MostLooks = 600;
 
 /// How many boss levels come before that level number.
 int BossesBefore(int number)
@@ -29,7 +29,7 @@ json PlayUntil(Driver& game, std::string_view goal, const std::function<bool(con
                std::initializer_list<std::string_view> buttons = {})
 {
     json state;
-    for (int look = 0; look < Patience; ++look) {
+    for (int look = 0; look < MostLooks; ++look) {
         state = game.State();
         if (isReached(state)) {
             return state;
