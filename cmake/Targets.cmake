@@ -42,6 +42,14 @@ function(velmora_library name folder)
     velmora_group_sources(${name} ${sources})
 endfunction()
 
+# velmora_optimise(<target> <flag>)
+#
+# Compiles a target at one level in every preset. GCC 12 crashes on headers that were precompiled at another level.
+function(velmora_optimise target flag)
+    target_compile_options(${target} PRIVATE ${flag})
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # velmora_link(<program> <libraries>...)
 #
 # Goes through an interface library, because a program that names an object library itself gets its objects twice.

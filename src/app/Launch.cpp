@@ -5,6 +5,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Settings.h"
 #include "platform/system/Device.h"
+#include "platform/system/Heap.h"
 #include "platform/system/SingleInstance.h"
 
 #include <CLI/CLI.hpp>
@@ -98,6 +99,7 @@ void RunOrHandOver(const Program& program, const LaunchOptions& options, const P
 
 int Launch(const Program& program, int argc, char** argv)
 {
+    Platform::Heap::KeepFreedMemory();
     LaunchOptions options;
     Paths paths;
     CLI::App parser(program.Description, program.Name);

@@ -1,6 +1,6 @@
-#include "support/Player.h"
+#include "remote/Player.h"
+#include "support/Driver.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Velmora {
@@ -19,14 +19,6 @@ GameStart PlayerIn(int city, std::string_view levels)
     return start;
 }
 
-void EnterCity(Driver& game)
-{
-    Player::EnterLevel(game);
-    game.Tap("Hud/BuildBtn");
-    game.Do("until SwitchCityScenePanel");
-    game.Do("until-gone SwitchCityScenePanel");
-}
-
 json BuildingOf(Driver& game, int city, int id)
 {
     const json buildings = game.State().at("buildings");
@@ -35,16 +27,9 @@ json BuildingOf(Driver& game, int city, int id)
     return found == buildings.end() ? json() : *found;
 }
 
-void TapAt(Driver& game, const json& point)
-{
-    for (const char* action : {"down", "up"}) {
-        game.Do(fmt::format("touch 0 {} {} {}", action, point[0].dump(), point[1].dump()));
-    }
-}
-
 void TapBuilding(Driver& game, int city, int id)
 {
-    TapAt(game, BuildingOf(game, city, id).at("screen"));
+    game.TapAt(BuildingOf(game, city, id).at("screen"));
     game.Do("wait 0.6");
 }
 
@@ -59,7 +44,7 @@ void Finish(Driver& game, int city, int id)
 TEST(City, LeadsANewPlayerThroughTheFirstUpgradeAndIsOpenOnTheSecondVisit)
 {
     Driver game(PlayerIn(0, ""));
-    EnterCity(game);
+    Player::EnterCity(game);
     EXPECT_THAT(game.TextOf("Assistant/Content"), HasSubstr("Tap this plot"));
     EXPECT_FALSE(game.IsVisible("ExitBtn"));
     TapBuilding(game, 0, 1);
@@ -74,7 +59,7 @@ TEST(City, LeadsANewPlayerThroughTheFirstUpgradeAndIsOpenOnTheSecondVisit)
     EXPECT_EQ(game.State()["level"]["number"], Level);
     EXPECT_EQ(game.State()["coins"], 500);
 
-    EnterCity(game);
+    Player::EnterCity(game);
     EXPECT_FALSE(game.IsVisible("Assistant"));
     EXPECT_TRUE(game.IsVisible("CoinHud"));
     TapBuilding(game, 0, 0);
@@ -90,7 +75,7 @@ TEST(City, LeadsANewPlayerThroughTheFirstUpgradeAndIsOpenOnTheSecondVisit)
 TEST(City, FinishingASceneLeadsToTheNextAndTheListLeadsBack)
 {
     Driver game(PlayerIn(5, "3,3,3,3,3,3,2"));
-    EnterCity(game);
+    Player::EnterCity(game);
     Finish(game, 5, 6);
     game.Do("until CompletedCityPanel/ClaimBtn");
     const json before = game.State();
@@ -112,7 +97,7 @@ TEST(City, FinishingASceneLeadsToTheNextAndTheListLeadsBack)
         }
     }
     EXPECT_THAT(words, ElementsAre("Visit", "City 1", "Continue", "City 2", "City 3", "City 4", "Coming soon"));
-    TapAt(game, firstCard);
+    game.TapAt(firstCard);
     game.Do("wait 3");
     EXPECT_THAT(game.State()["panels"], IsEmpty());
     EXPECT_EQ(BuildingOf(game, 5, 6)["level"], 3);
@@ -121,7 +106,7 @@ TEST(City, FinishingASceneLeadsToTheNextAndTheListLeadsBack)
 TEST(City, LeavingDuringTheLastRewardsFlightEndsAtThePuzzle)
 {
     Driver game(PlayerIn(5, "3,3,3,3,3,3,2"));
-    EnterCity(game);
+    Player::EnterCity(game);
     Finish(game, 5, 6);
     game.Tap("CompletedCityPanel/ClaimBtn");
     game.Tap("ExitBtn");

@@ -1,7 +1,8 @@
 #include "levels/solve/Solver.h"
 #include "levels/solve/Walks.h"
-#include "support/BuiltInLevels.h"
-#include "support/Player.h"
+#include "remote/BuiltInLevels.h"
+#include "remote/Player.h"
+#include "support/Driver.h"
 
 #include <gmock/gmock.h>
 

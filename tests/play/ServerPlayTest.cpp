@@ -1,10 +1,11 @@
 // The whole game against the development server.
 #include "platform/image/Bitmap.h"
 #include "platform/storage/Files.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
+#include "remote/Player.h"
 #include "support/Certificate.h"
 #include "support/DevServer.h"
-#include "support/Player.h"
+#include "support/Driver.h"
 
 #include <gmock/gmock.h>
 

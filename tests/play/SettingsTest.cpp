@@ -1,5 +1,6 @@
+#include "remote/Player.h"
 #include "support/DevServer.h"
-#include "support/Player.h"
+#include "support/Driver.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

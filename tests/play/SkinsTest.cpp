@@ -1,4 +1,5 @@
-#include "support/Player.h"
+#include "remote/Player.h"
+#include "support/Driver.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -2,7 +2,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/system/ChildProcess.h"
-#include "support/Player.h"
+#include "remote/Player.h"
+#include "support/Driver.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -16,6 +16,13 @@ using Platform::TouchEvent;
 
 constexpr std::uint64_t DefaultSeed = 1;
 
+double MillisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 Session::Session(const LaunchOptions& options, double unixStart)
@@ -24,24 +31,27 @@ Session::Session(const LaunchOptions& options, double unixStart)
     Platform::Workers::Get().WaitUntilIdle();
 }
 
-Session::Duration Session::RunFrame()
+void Session::RunFrame()
 {
     if (Lifecycle::IsQuitRequested()) {
-        return {};
+        return;
     }
     FramePacer pacer;
-    const auto start = std::chrono::steady_clock::now();
     _clock.Advance(1.0 / FramePacer::FramesPerSecond);
-    _application.CollectLaterStarts();
-    _application.Update();
-    const Duration taken = std::chrono::steady_clock::now() - start;
+    const double updateMs = MillisecondsOf([this] {
+        _application.CollectLaterStarts();
+        _application.Update();
+    });
+    if (_timed) {
+        const double drawMs = MillisecondsOf([this] { Draw(); });
+        _timed->push_back({updateMs, drawMs, _renderer->Stats()});
+    }
 
     Platform::Workers::Get().WaitUntilIdle();
     // A server lives in real time, and the game's time-outs must not run away from it.
     if (Platform::Http::Get().IsBusy()) {
         pacer.WaitForNextFrame();
     }
-    return taken;
 }
 
 int Session::FramesIn(double seconds)
@@ -96,6 +106,17 @@ const Renderer& Session::Draw()
     Engine::Get().Draw();
     _renderer->Finish();
     return *_renderer;
+}
+
+void Session::BeginTiming()
+{
+    // A game in a window warms up once, as it starts, and has drawn the frame before this one.
+    if (!std::exchange(_isWarm, true)) {
+        Draw();
+        _renderer->WarmUp();
+    }
+    Draw();
+    _timed.emplace();
 }
 
 }  // namespace Velmora::Drive

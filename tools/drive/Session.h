@@ -19,10 +19,15 @@ class Session {
 public:
     Session(const LaunchOptions& options, double unixStart);
 
-    using Duration = std::chrono::steady_clock::duration;
+    /// What one frame cost in real time, without the driver's waits.
+    struct FrameCost {
+        double UpdateMs = 0;
+        double DrawMs = 0;
+        RenderStats Drawn;
+    };
 
-    /// Gives the real time that the game took, without the driver's waits. Does nothing once the game has quit.
-    Duration RunFrame();
+    /// Does nothing once the game has quit.
+    void RunFrame();
     void RunFor(double seconds);
     /// False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -41,6 +46,11 @@ public:
     /// Draws the screen as it is now, and waits until it is drawn. The first call makes the GL context.
     const Renderer& Draw();
 
+    /// From now on every frame is drawn and timed, whichever command runs it.
+    void BeginTiming();
+    bool IsTiming() const { return _timed.has_value(); }
+    std::vector<FrameCost> EndTiming() { return std::exchange(_timed, std::nullopt).value(); }
+
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors() { return _errors.Take(); }
     ScriptedPicturePicker& Picker() { return _picker; }
@@ -54,6 +64,8 @@ private:
     ScriptedPicturePicker _picker;
     std::optional<Platform::GlContext> _context;
     std::optional<Renderer> _renderer;
+    bool _isWarm = false;
+    std::optional<std::vector<FrameCost>> _timed;
     Application _application;
 };
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace Velmora::Platform {
@@ -119,6 +120,19 @@ void ChildProcess::SendSignal(int signal)
     if (!_status) {
         kill(_id, signal);
     }
+}
+
+double ChildProcess::PeakMegabytes() const
+{
+    constexpr double KilobytesPerMegabyte = 1024;
+    std::ifstream status("/proc/" + std::to_string(_id) + "/status");
+    double kilobytes = 0;
+    for (std::string word; !_status && status >> word;) {
+        if (word == "VmHWM:") {
+            status >> kilobytes;
+        }
+    }
+    return kilobytes / KilobytesPerMegabyte;
 }
 
 }  // namespace Velmora::Platform

@@ -33,6 +33,9 @@ public:
 
     void SendSignal(int signal);
 
+    /// The most memory that it has held in RAM; 0 once it has ended.
+    double PeakMegabytes() const;
+
 private:
     ChildProcess(pid_t id, Descriptor channel) : _id(id), _channel(std::move(channel)) {}
 

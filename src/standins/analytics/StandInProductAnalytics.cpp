@@ -12,34 +12,35 @@ using namespace Platform;
 
 namespace {
 
-constexpr std::string_view ServiceName = "product-analytics";
+constexpr std::string_view ProductAnalyticsService = "product-analytics";
 
 }  // namespace
 
 void StandInProductAnalytics::Start(const ProductAnalyticsConfig& config)
 {
     _isStarted = true;
-    Journal::Record(ServiceName, "start", Json::array({config.IsDebugMode ? "debug" : "normal", config.IsLogEnabled}));
+    Journal::Record(ProductAnalyticsService, "start",
+                    Json::array({config.IsDebugMode ? "debug" : "normal", config.IsLogEnabled}));
 }
 
 void StandInProductAnalytics::EnableAutoTrack(int events)
 {
-    Journal::Record(ServiceName, "enableAutoTrack", Json::array({events}));
+    Journal::Record(ProductAnalyticsService, "enableAutoTrack", Json::array({events}));
 }
 
 void StandInProductAnalytics::Track(std::string_view eventName, const NamedValues& properties)
 {
-    Journal::Record(ServiceName, "track", Json::array({eventName, ToJsonObject(properties)}));
+    Journal::Record(ProductAnalyticsService, "track", Json::array({eventName, ToJsonObject(properties)}));
 }
 
 void StandInProductAnalytics::SetUserProperties(const NamedValues& properties)
 {
-    Journal::Record(ServiceName, "setUserProperties", Json::array({ToJsonObject(properties)}));
+    Journal::Record(ProductAnalyticsService, "setUserProperties", Json::array({ToJsonObject(properties)}));
 }
 
 void StandInProductAnalytics::SetSuperProperties(const NamedValues& properties)
 {
-    Journal::Record(ServiceName, "setSuperProperties", Json::array({ToJsonObject(properties)}));
+    Journal::Record(ProductAnalyticsService, "setSuperProperties", Json::array({ToJsonObject(properties)}));
 }
 
 std::string StandInProductAnalytics::AppId() const

@@ -15,13 +15,13 @@ using namespace Platform;
 
 namespace {
 
-constexpr std::string_view ServiceName = "remote-config";
+constexpr std::string_view RemoteValuesService = "remote-config";
 
 }  // namespace
 
 void StandInRemoteValues::SetDefaults(const NamedValues& defaults)
 {
-    Journal::Record(ServiceName, "setDefaults", Json::array({ToJsonObject(defaults)}));
+    Journal::Record(RemoteValuesService, "setDefaults", Json::array({ToJsonObject(defaults)}));
     _defaults.clear();
     for (const auto& [key, value] : defaults) {
         _defaults[key] = TextOf(value);
@@ -45,13 +45,13 @@ void StandInRemoteValues::Load()
 
 void StandInRemoteValues::SetMinimumFetchInterval(std::chrono::milliseconds interval)
 {
-    Journal::Record(ServiceName, "setMinimumFetchInterval", Json::array({interval.count()}));
+    Journal::Record(RemoteValuesService, "setMinimumFetchInterval", Json::array({interval.count()}));
     _minimumInterval = interval;
 }
 
 void StandInRemoteValues::FetchAndActivate(std::function<void()> callback)
 {
-    Journal::Record(ServiceName, "fetchAndActivate");
+    Journal::Record(RemoteValuesService, "fetchAndActivate");
     Workers::Get().PostToMain(Guard([this, callback = std::move(callback)] {
         FetchIfDue();
         callback();

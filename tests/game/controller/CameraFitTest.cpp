@@ -4,7 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
 #include "support/LevelTest.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "engine/assets/ZipArchive.h"
 #include "game/levels/LevelFormat.h"
 #include "platform/base/Digest.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
 #include "support/GameTest.h"
 
 namespace Velmora {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/tutorial/TutorialMap.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
 #include "support/LevelTest.h"
 
 namespace Velmora {

@@ -2,7 +2,7 @@
 #include "levels/generate/Generator.h"
 #include "levels/package/Drawing.h"
 #include "levels/solve/Solver.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,5 @@
 // Screenshots and benchmarks: the only commands that draw.
+#include "app/FramePacer.h"
 #include "drive/Commands.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Device.h"
@@ -10,7 +11,7 @@
 namespace Velmora::Drive {
 namespace {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
+using FrameCost = Session::FrameCost;
 
 void Shot(Session& session, Arguments& arguments, Answer&)
 {
@@ -23,9 +24,11 @@ void Shot(Session& session, Arguments& arguments, Answer&)
     permissions(std::filesystem::path(file), group_read | others_read, std::filesystem::perm_options::add);
 }
 
-Answer Summarise(std::vector<double> samples)
+Answer Summarise(const std::vector<FrameCost>& frames, const std::function<double(const FrameCost&)>& timeOf)
 {
     constexpr double Percentile = 0.99;
+    std::vector<double> samples;
+    std::ranges::transform(frames, std::back_inserter(samples), timeOf);
     std::ranges::sort(samples);
     const auto count = static_cast<double>(samples.size());
     return {{"mean", Rounded(std::accumulate(samples.begin(), samples.end(), 0.0) / count)},
@@ -33,37 +36,53 @@ Answer Summarise(std::vector<double> samples)
             {"max", Rounded(samples.back())}};
 }
 
-void Perf(Session& session, Arguments& arguments, Answer& answer)
+void PerfBegin(Session& session, Arguments& arguments, Answer&)
 {
-    const int frames = std::max(1, Session::FramesIn(arguments.Seconds()));
     arguments.End();
+    if (session.IsTiming()) {
+        throw Failure("frames are being timed already");
+    }
+    session.BeginTiming();
+}
 
-    // A game in a window would have compiled its shaders and uploaded what is on the screen long before.
-    session.Draw();
-    Renderer::Get().WarmUp();
-    const Renderer& renderer = session.Draw();
-
-    std::vector<double> updates;
-    std::vector<double> draws;
-    RenderStats most;
-    for (int frame = 0; frame < frames; ++frame) {
-        updates.push_back(Milliseconds(session.RunFrame()).count());
-        const auto start = std::chrono::steady_clock::now();
-        session.Draw();
-        draws.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
-        most.DrawCalls = std::max(most.DrawCalls, renderer.Stats().DrawCalls);
-        most.Triangles = std::max(most.Triangles, renderer.Stats().Triangles);
+void PerfEnd(Session& session, Arguments& arguments, Answer& answer)
+{
+    arguments.End();
+    const std::vector<FrameCost> frames = session.IsTiming() ? session.EndTiming() : std::vector<FrameCost>();
+    if (frames.empty()) {
+        throw Failure("no frame has been timed");
     }
 
-    answer["frames"] = frames;
-    answer["update_ms"] = Summarise(std::move(updates));
-    answer["draw_ms"] = Summarise(std::move(draws));
+    const auto wholeOf = [](const FrameCost& frame) { return frame.UpdateMs + frame.DrawMs; };
+    constexpr double FramePeriodMs = 1000.0 / FramePacer::FramesPerSecond;
+    RenderStats most;
+    double pacedMs = 0;
+    for (const FrameCost& frame : frames) {
+        most.DrawCalls = std::max(most.DrawCalls, frame.Drawn.DrawCalls);
+        most.Triangles = std::max(most.Triangles, frame.Drawn.Triangles);
+        pacedMs += std::max(wholeOf(frame), FramePeriodMs);
+    }
+    answer["frames"] = frames.size();
+    answer["update_ms"] = Summarise(frames, &FrameCost::UpdateMs);
+    answer["draw_ms"] = Summarise(frames, &FrameCost::DrawMs);
+    answer["frame_ms"] = Summarise(frames, wholeOf);
+    answer["paced_ms"] = Rounded(pacedMs);
     answer["draw_calls"] = most.DrawCalls;
     answer["triangles"] = most.Triangles;
     answer["rss_mb"] = Rounded(Platform::Device::ResidentMegabytes());
 }
 
-const Registration drawingCommands[]{{"shot", Shot}, {"perf", Perf}};
+void Perf(Session& session, Arguments& arguments, Answer& answer)
+{
+    const int frames = std::max(1, Session::FramesIn(arguments.Seconds()));
+    PerfBegin(session, arguments, answer);
+    for (int frame = 0; frame < frames; ++frame) {
+        session.RunFrame();
+    }
+    PerfEnd(session, arguments, answer);
+}
+
+const Registration drawingCommands[]{{"shot", Shot}, {"perf", Perf}, {"perf-begin", PerfBegin}, {"perf-end", PerfEnd}};
 
 }  // namespace
 }  // namespace Velmora::Drive

@@ -1,9 +1,9 @@
-#include "support/Player.h"
+#include "remote/Player.h"
 
 #include "Script/Utils/Global/TextUtils.h"
 #include "levels/solve/Solver.h"
 #include "levels/solve/Walks.h"
-#include "support/BuiltInLevels.h"
+#include "remote/BuiltInLevels.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +25,7 @@ int BossesBefore(int number)
 }
 
 /// Looks at the state again and again, taps the first of `buttons` that is there, and throws when the goal stays away.
-json PlayUntil(Driver& game, std::string_view goal, const std::function<bool(const json&)>& isReached,
+json PlayUntil(RemoteGame& game, std::string_view goal, const std::function<bool(const json&)>& isReached,
                std::initializer_list<std::string_view> buttons = {})
 {
     json state;
@@ -75,18 +75,18 @@ GameStart StartAt(int number)
     return {.SyncData = {{"lv", number}, {"classic", number - BossesBefore(number)}, {"boss", BossesBefore(number)}}};
 }
 
-void EnterLevel(Driver& game)
+void EnterLevel(RemoteGame& game)
 {
     PlayUntil(game, "the level", [](const json& state) -> bool { return state.at("playable"); },
               {"AdOverlay/CloseBtn", "MaskChallengePanel/ContinueBtn", "LaterBtn", "STC_EntryPanel/SkipBtn"});
 }
 
-void Swipe(Driver& game, int car, Orientation direction)
+void Swipe(RemoteGame& game, int car, Orientation direction)
 {
     game.Do(fmt::format("swipe {} {}", car, TextUtils::ToLower(NameOf(direction))));
 }
 
-void Play(Driver& game, const Levels::Move& move)
+void Play(RemoteGame& game, const Levels::Move& move)
 {
     PlayUntil(game, "a clear way", [&](const json& state) {
         const Puzzle& puzzle = LevelAt(state.at("level").at("number"));
@@ -110,9 +110,8 @@ void Play(Driver& game, const Levels::Move& move)
     game.Do("wait 0.3");
 }
 
-void ClearLot(Driver& game)
+std::vector<Levels::Move> Plan(RemoteGame& game)
 {
-    // The level as it stands now.
     const json level = game.State().at("level");
     const Puzzle& puzzle = LevelAt(level.at("number"));
     Puzzle remaining = puzzle;
@@ -126,14 +125,21 @@ void ClearLot(Driver& game)
         }
     }
 
-    const Levels::Solution solution = Levels::Solve(remaining).value();
-    for (Levels::Move move : solution.Moves) {
+    std::vector<Levels::Move> moves = Levels::Solve(remaining).value().Moves;
+    for (Levels::Move& move : moves) {
         move.Car = indexes[move.Car];
+    }
+    return moves;
+}
+
+void ClearLot(RemoteGame& game)
+{
+    for (const Levels::Move& move : Plan(game)) {
         Play(game, move);
     }
 }
 
-void LeaveWinPanel(Driver& game)
+void LeaveWinPanel(RemoteGame& game)
 {
     const json won = game.State().at("level").at("number");
     PlayUntil(game, "the next level",
@@ -141,11 +147,19 @@ void LeaveWinPanel(Driver& game)
               {"CloseBtn", "LaterBtn", "ClaimBtn", "ContinueBtn"});
 }
 
-void WinLevel(Driver& game)
+void WinLevel(RemoteGame& game)
 {
     EnterLevel(game);
     ClearLot(game);
     LeaveWinPanel(game);
+}
+
+void EnterCity(RemoteGame& game)
+{
+    EnterLevel(game);
+    game.Tap("Hud/BuildBtn");
+    game.Do("until SwitchCityScenePanel");
+    game.Do("until-gone SwitchCityScenePanel");
 }
 
 }  // namespace Velmora::Player

@@ -1,4 +1,4 @@
-// The level package that the build made, for tests that play its levels with the solver's moves.
+// The level package that the build made, for those who play its levels with the solver's moves.
 #pragma once
 
 #include "engine/assets/AssetStore.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/solve/Lot.h"
-#include "support/Driver.h"
+#include "remote/RemoteGame.h"
 
 namespace Velmora::Player {
 
@@ -14,15 +14,19 @@ const Puzzle& LevelAt(int number);
 GameStart StartAt(int number);
 
 /// Closes an ad, accepts a boss's challenge, declines every offer, and waits until the level takes swipes.
-void EnterLevel(Driver& game);
-void Swipe(Driver& game, int car, Orientation direction);
+void EnterLevel(RemoteGame& game);
+void Swipe(RemoteGame& game, int car, Orientation direction);
 /// Waits for a safe moment, swipes, and waits until the car is on the road or has settled.
-void Play(Driver& game, const Levels::Move& move);
-/// Makes the solver's moves until the last car is on the road.
-void ClearLot(Driver& game);
+void Play(RemoteGame& game, const Levels::Move& move);
+/// The solver's moves for the level as it stands now.
+std::vector<Levels::Move> Plan(RemoteGame& game);
+/// Makes them until the last car is on the road.
+void ClearLot(RemoteGame& game);
 /// Takes what the win panel gives without a video, and waits until the next level has been built.
-void LeaveWinPanel(Driver& game);
+void LeaveWinPanel(RemoteGame& game);
 /// Enters, clears and leaves.
-void WinLevel(Driver& game);
+void WinLevel(RemoteGame& game);
+/// Goes from the level that is opening to the city.
+void EnterCity(RemoteGame& game);
 
 }  // namespace Velmora::Player
