@@ -66,6 +66,7 @@ run_tests() {
     local folder=$1
     shift
     step "Running the tests of $folder/"
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
+    # The game follows the machine's language and time zone, which must not decide what the tests see.
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LC_ALL=C TZ=UTC \
         ctest --test-dir "$root/$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 }

@@ -54,13 +54,18 @@ std::uint64_t ParseSeed(std::string_view text)
     throw CLI::ValidationError("--seed", "expected a whole number, not below 0");
 }
 
+std::string ParseFolder(const std::string& text)
+{
+    return text.empty() ? throw CLI::ValidationError("--data-dir", "expected a folder") : text;
+}
+
 void AddSharedOptions(CLI::App& parser, LaunchOptions& options, Paths& paths)
 {
     const auto add = [&parser](const char* name, const char* value, const std::string& help, auto store) {
         parser.add_option_function<std::string>(name, store, help)->type_name(value);
     };
     add("--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/velmora)",
-        [&paths](const std::string& text) { paths.DataFolder = text; });
+        [&paths](const std::string& text) { paths.DataFolder = ParseFolder(text); });
     add("--settings", "FILE", "The settings file (default: $XDG_CONFIG_HOME/velmora/settings.json)",
         [&paths](const std::string& text) { paths.SettingsFile = text; });
     add("--size", "WxH",

@@ -24,9 +24,12 @@ TEST(Settings, ReadsWhatIsGivenAndKeepsTheOtherDefaults)
 TEST(Settings, RefusesAFaultyFileInOneLineThatNamesItAndNoSecret)
 {
     const TempFolder folder;
-    for (const auto& [text, complaint] : std::initializer_list<std::pair<const char*, const char*>>{
+    for (const auto& [text, complaint] : std::initializer_list<std::pair<std::string, const char*>>{
              {"", "not valid JSON"},
              {"{\n\"feedback_key\": \"hunter2", "not valid JSON (line 2)"},
+             {R"({"remote_config": {"a": )" + std::string(300'000, '[') + std::string(300'000, ']') + "}}",
+              "too deeply"},
+             {R"({"msaa": 1e999})", "too large"},
              {"[]", "one JSON object"},
              {R"({"mssa": 4})", "unknown key \"mssa\""},
              {R"({"ads": {"mod\n": 1}})", "unknown key \"ads.mod\\n\""},

@@ -22,7 +22,6 @@ Outcome RunGame(const std::vector<std::string>& arguments)
 {
     const TempFolder home;
     std::vector<std::string> command{"env", "-i", "HOME=" + home.Path().native(),
-                                     "XDG_RUNTIME_DIR=" + home.Path().native(),
                                      Platform::Folders::Program() / "velmora"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const auto game = Platform::ChildProcess::Start(command, home / "errors");
@@ -47,6 +46,7 @@ TEST(Launch, SaysInOneLineWhyItCannotStart)
              {{"--seed", "-1"}, "--seed"},
              {{"--settings", broken}, broken},
              {{"--settings", folder / "absent.json"}, "absent.json"},
+             {{"--data-dir", ""}, "--data-dir"},
              {{"--data-dir", broken + "/data"}, "data folder"},
          }) {
         const Outcome outcome = RunGame(arguments);

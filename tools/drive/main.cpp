@@ -8,6 +8,9 @@
 namespace Velmora::Drive {
 namespace {
 
+/// The end of the year 9999.
+constexpr std::int64_t LatestStart = 253'402'300'799;
+
 void Serve(Session& session)
 {
     for (std::string line; !Lifecycle::IsQuitRequested() && std::getline(std::cin, line);) {
@@ -34,7 +37,9 @@ int main(int argc, char** argv)
         .Description = "Velmora under remote control: one command a line on standard input, one line of JSON for each.",
         .AddOptions =
             [&now](CLI::App& parser, LaunchOptions& options) {
-                parser.add_option("--now", now, "Where the virtual clock starts")->type_name("UNIX_SECONDS");
+                parser.add_option("--now", now, "Where the virtual clock starts")
+                    ->type_name("UNIX_SECONDS")
+                    ->check(CLI::Range(std::int64_t{0}, Drive::LatestStart).description(""));
                 parser.add_option("--scene", options.FirstScene, "Starts in another scene")->type_name("NAME");
             },
         .Run =

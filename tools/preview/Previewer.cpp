@@ -48,19 +48,39 @@ void ApplyBlendShapes(const Node& root)
     }
 }
 
-/// Shows the moment that lies `progress` of the way through a clip, and returns its time.
-float Pose(const Node& root, const std::string& clipName, float progress)
-{
-    for (const ClipPlayer* player : root.GetAllInChildren<ClipPlayer>()) {
-        if (const auto clip = player->FindClip(clipName)) {
-            for (const ClipTrack& track : clip->Tracks()) {
-                ClipBinding(player->GetNode(), track).Show(track, clip->Length() * progress);
+/// Shows moments of a clip, and puts the tree back afterwards. It binds the tracks once, because turns and offsets
+/// count from the pose at which they were bound.
+class Poser {
+public:
+    Poser(const Node& root, const std::string& clipName)
+    {
+        for (const ClipPlayer* player : root.GetAllInChildren<ClipPlayer>()) {
+            if ((_clip = player->FindClip(clipName))) {
+                for (const ClipTrack& track : _clip->Tracks()) {
+                    _bindings.emplace_back(player->GetNode(), track);
+                }
+                return;
             }
-            return clip->Length() * progress;
         }
+        throw std::runtime_error(fmt::format("it has no clip '{}'", clipName));
     }
-    throw std::runtime_error(fmt::format("it has no clip '{}'", clipName));
-}
+
+    ~Poser() { std::ranges::for_each(_bindings, &ClipBinding::Rest); }
+
+    /// Returns the time of the moment that lies `progress` of the way through the clip.
+    float Pose(float progress) const
+    {
+        const float time = _clip->Length() * progress;
+        for (std::size_t i = 0; i < _bindings.size(); ++i) {
+            _bindings[i].Show(_clip->Tracks()[i], time);
+        }
+        return time;
+    }
+
+private:
+    std::shared_ptr<Clip> _clip;
+    std::vector<ClipBinding> _bindings;
+};
 
 void SaveWav(const Sound& sound, const std::filesystem::path& path)
 {
@@ -131,6 +151,10 @@ std::vector<Tile> Previewer::ShowSolid(Node& root, const std::string& name)
     if (_options.Blend) {
         ApplyBlendShapes(root);
     }
+    std::optional<Poser> poser;
+    if (!_options.Clip.empty()) {
+        poser.emplace(root, _options.Clip);
+    }
     std::vector<Tile> tiles;
     for (int view = 0; view < _options.Views; ++view) {
         Content::ShotPlan plan{.Yaw = _options.Yaw,
@@ -139,11 +163,11 @@ std::vector<Tile> Previewer::ShowSolid(Node& root, const std::string& name)
                                .Margin = Margin,
                                .Seconds = _options.ParticleSeconds};
         std::string title = name;
-        if (_options.Clip.empty()) {
+        if (!poser) {
             plan.Yaw += 360.0f * static_cast<float>(view) / static_cast<float>(_options.Views);
         } else {
             const float progress = static_cast<float>(view) / static_cast<float>(std::max(_options.Views - 1, 1));
-            title += fmt::format(" at {:.2f} s", Pose(root, _options.Clip, progress));
+            title += fmt::format(" at {:.2f} s", poser->Pose(progress));
         }
         tiles.push_back({title, DescribeMeshes(root), _studio.Take(root, plan).Picture});
     }

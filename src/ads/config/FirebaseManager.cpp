@@ -1,6 +1,7 @@
 #include "ads/config/FirebaseManager.h"
 
 #include "Script/Utils/Global/TextUtils.h"
+#include "Script/Utils/Values/StringConvertTo.h"
 #include "ads/analytics/ThinkingData.h"
 #include "ads/config/RemoteConfigDefaults.h"
 #include "core/links/PushManager.h"
@@ -10,8 +11,6 @@
 #include "platform/vendor/Messaging.h"
 #include "platform/vendor/MobileAnalytics.h"
 #include "platform/vendor/RemoteValues.h"
-
-#include <charconv>
 
 namespace Velmora {
 
@@ -26,10 +25,7 @@ constexpr float ReadyPollInterval = 0.5f;
 template <class Number>
 Number NumberOrZero(std::string_view text)
 {
-    text = TextUtils::Trim(text);
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+    return Toolkit::StringConvertTo<Number>::TryConvertWithType(text).value_or(0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "city/controller/BuildController.h"
 
 #include "Script/Utils/Addressable/AddressableSceneMgr.h"
+#include "Script/Utils/Animation/AnimatorCtl.h"
 #include "Script/Utils/Debug/LabelInput.h"
 #include "Script/Utils/Touch/TouchCameraScaler.h"
 #include "Script/Utils/Touch/TouchDragger.h"
@@ -110,6 +111,7 @@ void BuildController::OnDestroy()
     PreLoadAAResList->Items_SetExternalCache(AssetCache(), true, false);
     PreLoadAAResList->Items_ReleaseAddressableRefs();
     CachedAddressableMgr::Ins<BuildManager>().ClearAllCaches();
+    AnimatorCtl::ClearAnmEventHashSet();
     // The exit button is not the only way out: a link or a change of account also replaces the scene.
     UnLoadCity();
 }

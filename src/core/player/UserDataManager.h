@@ -56,7 +56,9 @@ public:
     /// Cheats are off in this game.
     bool CheatSetCoins(int /*amount*/) { return false; }
     int CumulativeCoinsUsed() const { return GetInt(UserDataKeys::CumulativeCoinsUsed, 0); }
+    void SetCumulativeCoinsUsed(int coins) { SetInt(UserDataKeys::CumulativeCoinsUsed, coins); }
     int CumulativeGemsUsed() const { return GetInt(UserDataKeys::CumulativeGemsUsed, 0); }
+    void SetCumulativeGemsUsed(int gems) { SetInt(UserDataKeys::CumulativeGemsUsed, gems); }
 
     // The win panel's bars, from 0 to 1. They are asked once the win has been counted, and read 0 again when full.
 

@@ -1,5 +1,6 @@
 #include "core/visual/GameCanvas.h"
 
+#include "Script/Utils/Extention/ExtentionHelper.Values.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "platform/base/Log.h"
-
-#include <charconv>
 
 namespace Velmora {
 
@@ -19,13 +18,6 @@ constexpr float HalfFilmHeight = 12;
 float FocalLengthOf(const Camera& camera)
 {
     return HalfFilmHeight / std::tan(glm::radians(camera.FieldOfView()) / 2);
-}
-
-std::optional<float> ParseFloat(std::string_view text)
-{
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 void ShowNumber(TextField& input, std::string_view title, float value)
@@ -93,14 +85,14 @@ void GameCanvas::ChangeFoci(float millimetres)
 
 void GameCanvas::OnEndEdit_Fov(const std::string& text)
 {
-    if (const std::optional<float> value = ParseFloat(text)) {
+    if (const std::optional<float> value = Toolkit::ExtentionHelper::ConvertToStruct<float>(text)) {
         ChangeFov(*value);
     }
 }
 
 void GameCanvas::OnEndEdit_Foci(const std::string& text)
 {
-    if (const std::optional<float> value = ParseFloat(text)) {
+    if (const std::optional<float> value = Toolkit::ExtentionHelper::ConvertToStruct<float>(text)) {
         ChangeFoci(*value);
     }
 }

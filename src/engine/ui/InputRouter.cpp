@@ -179,6 +179,9 @@ void InputRouter::RouteKeys()
             Shielded(field->GetNode(), [&] { Type(*field, keystroke); });
         }
     }
+    if (TextField* field = Interface::Get().FocusedField(); field && Input::BackPressed()) {
+        Shielded(field->GetNode(), [field] { field->Press(Platform::Key::Back); });
+    }
 }
 
 }  // namespace Velmora

@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int MostSamples = 16;
+/// Copying and printing a document recurse, so a deeper one could overflow the stack.
+constexpr int DeepestNesting = 32;
 constexpr float LongestVideoSeconds = 600;
 
 /// Reads the keys of one JSON object into members, and knows afterwards which keys nobody asked for.
@@ -179,13 +181,21 @@ json ParseObject(const std::filesystem::path& file)
     if (!text) {
         throw std::runtime_error("cannot read the settings file");
     }
+    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > DeepestNesting) {
+            throw std::runtime_error("the settings are nested too deeply");
+        }
+        return true;
+    };
     json document;
     try {
-        document = json::parse(*text);
+        document = json::parse(*text, limitDepth);
     } catch (const json::parse_error& error) {
         // The parser's own message quotes the text, which may be a secret.
         const std::string_view before = std::string_view(*text).substr(0, error.byte - 1);
         throw std::runtime_error(fmt::format("not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
+    } catch (const json::out_of_range&) {
+        throw std::runtime_error("a number is too large");
     }
     if (!document.is_object()) {
         throw std::runtime_error("the settings must be one JSON object");

@@ -16,6 +16,11 @@ constexpr glm::ivec2 OffscreenSize{16, 16};
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+bool MayHaveWayland()
+{
+    return SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET");
+}
+
 class Video {
 public:
     explicit Video(bool isOffscreen)
@@ -24,6 +29,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver.data(), SDL_HINT_OVERRIDE);
             // Nobody reads events offscreen, so a termination signal must not become one.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!MayHaveWayland()) {
+            // Its library would complain in a line of its own. The player's SDL_VIDEODRIVER still goes first.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("there is no display");

@@ -107,15 +107,21 @@ TEST_F(ToolkitPlay, ASharedClipEndsOnceForEachPlayer)
     const auto bubble = Content.Add<Template>("Bubble.prefab", R"({"components": {
         "ClipPlayer": {"Clips": {"Pop": "Pop.clip"}, "Default": "Pop"}, "AnimatorCtl": {}}})");
     AnimatorCtl& first = bubble->Instantiate().Require<AnimatorCtl>();
+    AnimatorCtl::ClearAnmEventHashSet();
     AnimatorCtl& second = bubble->Instantiate().Require<AnimatorCtl>();
     const auto& firstEnds = Record(first.OnAnmEnd);
     const auto& secondEnds = Record(second.OnAnmEnd);
+    AnimatorCtl& third = bubble->Instantiate().Require<AnimatorCtl>();
+    const auto& thirdEnds = Record(third.OnAnmEnd);
     second.StopPlay();
+    third.Play();
     RunFor(2);
     second.RewindCurrent();
+    third.RewindDefault();
     RunFor(2);
     EXPECT_THAT(firstEnds, ElementsAre(At(1)));
     EXPECT_THAT(secondEnds, ElementsAre(At(3)));
+    EXPECT_THAT(thirdEnds, ElementsAre(At(3)));
 }
 
 TEST_F(ToolkitPlay, HeldBackNodesAppearAfterTheirDelay)
@@ -127,6 +133,7 @@ TEST_F(ToolkitPlay, HeldBackNodesAppearAfterTheirDelay)
             ->Instantiate();
     RunFor(0.9);
     EXPECT_FALSE(node.Child(0).IsActive());
+    node.SetActive(false);  // The wait goes on.
     RunFor(1.2);
     EXPECT_TRUE(node.Child(0).IsActive());
 }

@@ -28,7 +28,8 @@ TEST(EnumMapper, TheLaterOfTwoNamesCountsAndNegativeMembersComeLast)
     const EnumMapper& mapper = *EnumExtention::TryGetEnumStringMapper(typeid(Part));
     EXPECT_EQ(mapper.GetEnumInt("Start"), 0);
     EXPECT_FALSE(mapper.GetEnumInt("wall"));
-    EXPECT_EQ(std::pair(mapper.StartValue(), mapper.EndValue()), std::pair(0, -1));
+    EXPECT_EQ(std::pair(EnumExtention::StartEnum<Part>(), EnumExtention::EndEnum<Part>()),
+              std::pair(Part{0}, Part{-1}));
 }
 
 TEST(NullableFloatData, ComparesRoundedValuesAndAbsentOnesByTheirFlags)

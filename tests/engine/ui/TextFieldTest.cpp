@@ -50,6 +50,11 @@ TEST_F(TextFieldTest, EditsByCharacterWithinItsLimitAndSubmits)
     Type("x");
     EXPECT_THAT(ends, testing::ElementsAre("submit <b>1b", "end <b>1b"));
     EXPECT_EQ(field.Text(), "<b>1b");
+
+    Tap(field);
+    Hit(Key::Back);
+    EXPECT_EQ(ends.size(), 3u);
+    EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(TextFieldTest, ShowsACompositionUntilItIsCommittedOrTheFieldIsLeft)

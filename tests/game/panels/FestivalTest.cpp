@@ -1,3 +1,4 @@
+#include "platform/system/Device.h"
 #include "support/LevelTest.h"
 
 namespace Velmora {
@@ -15,7 +16,8 @@ protected:
     Festival()
     {
         TestClock().Advance(2 * Day);
-        const DateTime now = TimeUtils::UnixTimeToDateTime(Time::UnixSeconds());
+        const std::int64_t utc = Time::UnixSeconds();
+        const DateTime now = TimeUtils::UnixTimeToDateTime(utc + Platform::Device::UtcOffsetSeconds(utc));
         FestivalEventData::Events = {{.Name = "Christmas",
                                       .StartTime = now - 24h,
                                       .DontShowDialogTime = now + 1h,

@@ -57,6 +57,8 @@ public:
     RoutineHandle AsyncDoTransition(const std::string& templatePath, ETransitionType type);
     /// For an overlay that exists already.
     static void DoTransition(Node& overlay, ETransitionType type);
+    static void DoTransition_In(Node& overlay) { DoTransition(overlay, ETransitionType::In); }
+    static void DoTransition_Out(Node& overlay) { DoTransition(overlay, ETransitionType::Out); }
 
     Ref<Component> CurInPerformer() const { return _inPerformer; }
     Ref<Component> CurOutPerformer() const { return _outPerformer; }

@@ -31,6 +31,11 @@ LocationsHandle CachedLabelPathsMgr::AsyncCacheLoadPathsFromLabelKey(const std::
     return GetCachedHandle(labelKey);
 }
 
+LocationsHandle CachedLabelPathsMgr::AsyncCacheLoadPathsFromLabel(const std::vector<std::string>& labels)
+{
+    return AsyncCacheLoadPathsFromLabelKey(GenerateKey(labels));
+}
+
 LocationsHandle CachedLabelPathsMgr::GetCachedHandle(const std::string& labelKey)
 {
     return LocationsHandle(CacheIns().GetCacheHandle(labelKey));
@@ -38,20 +43,40 @@ LocationsHandle CachedLabelPathsMgr::GetCachedHandle(const std::string& labelKey
 
 const CachedLabelPathsMgr::Paths* CachedLabelPathsMgr::GetLoadedPathsFromLabelKey(const std::string& labelKey)
 {
-    if (const auto known = _pathsByLabel.find(labelKey); known != _pathsByLabel.end()) {
-        return &known->second;
+    if (const Paths* known = TryGetCache(labelKey)) {
+        return known;
     }
     const LocationsHandle load = GetCachedHandle(labelKey);
     if (!load.Succeeded()) {
         return nullptr;
     }
-    Paths& paths = _pathsByLabel[labelKey];
+    Paths paths;
     for (const AssetLocation& location : load.Result()) {
         if (const auto name = IResourceLocationExtention::GetResNameOnly(location)) {
             paths[std::string(*name)] = location;
         }
     }
-    return &paths;
+    AddCache(labelKey, std::move(paths));
+    return TryGetCache(labelKey);
+}
+
+const CachedLabelPathsMgr::Paths* CachedLabelPathsMgr::GetLoadedPathsFromLabel(const std::vector<std::string>& labels)
+{
+    return GetLoadedPathsFromLabelKey(GenerateKey(labels));
+}
+
+const CachedLabelPathsMgr::Paths* CachedLabelPathsMgr::TryGetCache(const std::string& labelKey) const
+{
+    const auto found = _pathsByLabel.find(labelKey);
+    return found == _pathsByLabel.end() ? nullptr : &found->second;
+}
+
+bool CachedLabelPathsMgr::AddCache(const std::string& labelKey, Paths paths)
+{
+    if (!labelKey.empty()) {
+        _pathsByLabel[labelKey] = std::move(paths);
+    }
+    return !labelKey.empty();
 }
 
 std::string CachedLabelPathsMgr::GetLoadedPath(const std::string& labelKey, std::string_view assetName)

@@ -35,12 +35,18 @@ public:
 
     /// Starts the load once. The handle is borrowed.
     LocationsHandle AsyncCacheLoadPathsFromLabelKey(const std::string& labelKey);
+    LocationsHandle AsyncCacheLoadPathsFromLabel(const std::vector<std::string>& labels);
     LocationsHandle GetCachedHandle(const std::string& labelKey);
 
     /// Null until the label's load has finished.
     const Paths* GetLoadedPathsFromLabelKey(const std::string& labelKey);
+    const Paths* GetLoadedPathsFromLabel(const std::vector<std::string>& labels);
     /// Empty until then, and for an unknown name.
     std::string GetLoadedPath(const std::string& labelKey, std::string_view assetName);
+
+    /// The maps that have been built or handed in so far. An empty key is refused.
+    const Paths* TryGetCache(const std::string& labelKey) const;
+    bool AddCache(const std::string& labelKey, Paths paths);
 
     bool ReleaseCache(const std::string& labelKey);
     /// Releases the labels that have been looked into.

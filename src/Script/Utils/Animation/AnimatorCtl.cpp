@@ -2,12 +2,21 @@
 
 #include "engine/reflect/Describe.h"
 
+#include <set>
+
 namespace Velmora::Script::Utils {
 
 namespace {
 
 constexpr const char* StartEvent = "__OnAnimationStart";
 constexpr const char* EndEvent = "__OnAnimationEnd";
+
+/// By owner rather than by address, which a later clip may take over.
+auto& ClipsWithEvents()
+{
+    static std::set<std::weak_ptr<Clip>, std::owner_less<>> clips;
+    return clips;
+}
 
 }  // namespace
 
@@ -22,6 +31,11 @@ void AnimatorCtl::Describe(TypeBuilder<AnimatorCtl>& type)
         .Event(EndEvent, &AnimatorCtl::OnAnimationEnd);
 }
 
+void AnimatorCtl::ClearAnmEventHashSet()
+{
+    ClipsWithEvents().clear();
+}
+
 void AnimatorCtl::OnCreate()
 {
     if (!AnimatorIns) {
@@ -31,7 +45,8 @@ void AnimatorCtl::OnCreate()
         return;
     }
     for (const auto& [name, clip] : AnimatorIns->Clips()) {
-        if (clip && (!IsOnlyAddToDefaultAnm || name == AnimatorIns->DefaultName())) {
+        const bool isWanted = clip && (!IsOnlyAddToDefaultAnm || name == AnimatorIns->DefaultName());
+        if (isWanted && ClipsWithEvents().insert(clip).second) {
             clip->AddEvent({.Time = 0, .Call = {StartEvent}, .Text = clip->Name()});
             clip->AddEvent({.Time = clip->Length(), .Call = {EndEvent}, .Text = clip->Name()});
         }
@@ -42,6 +57,13 @@ void AnimatorCtl::StopPlay()
 {
     if (AnimatorIns) {
         AnimatorIns->SetEnabled(false);
+    }
+}
+
+void AnimatorCtl::Play()
+{
+    if (AnimatorIns) {
+        AnimatorIns->Stop();
     }
 }
 

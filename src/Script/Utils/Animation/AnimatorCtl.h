@@ -10,7 +10,12 @@ class AnimatorCtl final : public Component {
 public:
     static void Describe(TypeBuilder<AnimatorCtl>& type);
 
+    /// Forgets which clips have been given their events. One that is still loaded does not get a second pair.
+    static void ClearAnmEventHashSet();
+
     void StopPlay();
+    /// Playback mode: the player stays enabled, but shows only the moments that it is told to `Sample`, until a rewind.
+    void Play();
     void RewindCurrent();
     void RewindDefault();
 

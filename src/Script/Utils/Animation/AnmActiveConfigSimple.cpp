@@ -1,6 +1,7 @@
 #include "Script/Utils/Animation/AnmActiveConfigSimple.h"
 
 #include "Script/Utils/Extention/ExtentionHelper.Objects.h"
+#include "engine/anim/Tweens.h"
 #include "engine/reflect/Describe.h"
 
 namespace Velmora::Script::Utils {
@@ -25,16 +26,11 @@ void AnmActiveConfigSimple::OnCreate()
 void AnmActiveConfigSimple::OnStart()
 {
     if (const std::optional<float> delay = _randomEnableTime.GetRandomFloat()) {
-        StartRoutine(ActiveAfter(*delay));
+        // A routine would end, and leave them hidden for good, if the node were switched off in the meantime.
+        Tweens::After(this, *delay, [this] { Active(); });
     } else {
         Active();
     }
-}
-
-Routine AnmActiveConfigSimple::ActiveAfter(float delay)
-{
-    co_await Seconds(delay);
-    Active();
 }
 
 void AnmActiveConfigSimple::SetReleased(bool isReleased)

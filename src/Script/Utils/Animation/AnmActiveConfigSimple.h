@@ -16,7 +16,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    Routine ActiveAfter(float delay);
     void SetReleased(bool isReleased);
 
     Ref<ClipPlayer> _animator;

@@ -104,6 +104,26 @@ void SetLocalPositionAxis(Node& node, EAxis axis, float value)
     node.SetLocalPosition(WithAxis(node.LocalPosition(), axis, value));
 }
 
+void SetPositionX(Node& node, float x)
+{
+    SetPositionAxis(node, EAxis::X, x);
+}
+
+void SetPositionY(Node& node, float y)
+{
+    SetPositionAxis(node, EAxis::Y, y);
+}
+
+void SetPositionZ(Node& node, float z)
+{
+    SetPositionAxis(node, EAxis::Z, z);
+}
+
+void SetLocalPosZero(Node& node)
+{
+    node.SetLocalPosition(Vec3(0));
+}
+
 bool TraverseTransformsFullFuncConfig(Node& start, const Visitor& visit, const Walk& walk)
 {
     if (walk.StackIndex) {

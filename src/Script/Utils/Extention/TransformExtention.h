@@ -25,6 +25,10 @@ void SyncLocalTransform(Node& to, const Node& from, bool isSyncPosition, bool is
 void SetPosition(Node& node, std::optional<float> x, std::optional<float> y, std::optional<float> z);
 void SetPositionAxis(Node& node, EAxis axis, float value);
 void SetLocalPositionAxis(Node& node, EAxis axis, float value);
+void SetPositionX(Node& node, float x);
+void SetPositionY(Node& node, float y);
+void SetPositionZ(Node& node, float z);
+void SetLocalPosZero(Node& node);
 
 /// Where a downward walk stands.
 struct Visit {

@@ -1,6 +1,6 @@
 #include "Script/Utils/Global/TimeUtils.h"
 
-#include "platform/base/Clock.h"
+#include "engine/base/Time.h"
 #include "platform/vendor/AndroidBridge.h"
 
 #include <fmt/chrono.h>
@@ -31,12 +31,12 @@ DateTime LocalNow()
 
 std::int64_t GetUnixTimestamp()
 {
-    return static_cast<std::int64_t>(Platform::Clock::Get().UnixTime());
+    return Time::UnixSeconds();
 }
 
 std::int64_t GetUnixUnixTimeMilliseconds()
 {
-    return duration_cast<milliseconds>(duration<double>(Platform::Clock::Get().UnixTime())).count();
+    return Time::UnixMilliseconds();
 }
 
 std::int64_t Elpased(std::int64_t since)

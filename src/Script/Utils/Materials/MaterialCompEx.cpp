@@ -44,6 +44,12 @@ MaterialCompEx::MaterialCompEx(MaterialPtr material)
     SetPreciseDigits(DefaultDigits);
 }
 
+void MaterialCompEx::LoadMaterialProps(MaterialPtr material, bool isNonValRegardedAsEqual, bool isCheckPropertyExist)
+{
+    _orgMat = std::move(material);
+    LoadPropBlockColorMatProps(isNonValRegardedAsEqual, isCheckPropertyExist);
+}
+
 void MaterialCompEx::LoadPropBlockColorMatProps(bool isNonValRegardedAsEqual, bool isCheckPropertyExist)
 {
     for (const EProperty property : AllProperties) {

@@ -24,6 +24,8 @@ public:
     /// Takes the name and colour only.
     explicit MaterialCompEx(MaterialPtr material);
 
+    /// Makes the material the source and takes its two values; the name and colours stay.
+    void LoadMaterialProps(MaterialPtr material, bool isNonValRegardedAsEqual, bool isCheckPropertyExist);
     /// Takes the two values from the source.
     void LoadPropBlockColorMatProps(bool isNonValRegardedAsEqual = false, bool isCheckPropertyExist = false);
     void LoadMaterialProp(EProperty property, bool isNonValRegardedAsEqual = false, bool isCheckPropertyExist = false);

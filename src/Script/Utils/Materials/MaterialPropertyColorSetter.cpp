@@ -42,6 +42,13 @@ int MaterialPropertyColorSetter::UpdatePropertyColorsFrom(MeshRenderer::Material
     return processed;
 }
 
+int MaterialPropertyColorSetter::ConvertSharedMaterialsToPropertyColorMats() const
+{
+    MaterialPropertyColorSetter converter = *this;
+    converter.IsConvertSharedMaterialsToPropertyColorMats = true;
+    return _renderer ? converter.UpdatePropertyColorsFrom(_renderer->SharedMaterials()) : -1;
+}
+
 bool MaterialPropertyColorSetter::ChangeColorProperty(Color color, int slot)
 {
     if (!_renderer || !ExtentionHelper::IsValidIndex(_renderer->SharedMaterials(), slot)) {

@@ -13,6 +13,8 @@ public:
     /// Gives the renderer the sources, each slot in the colour of the set that bears its material's name, or else in
     /// its own. Returns how many sets were processed; -1 without a renderer or sources.
     int UpdatePropertyColorsFrom(MeshRenderer::MaterialList sources);
+    /// The same from the renderer's present materials, which are converted whatever the mode.
+    int ConvertSharedMaterialsToPropertyColorMats() const;
 
     /// False for a slot that the renderer does not have.
     bool ChangeColorProperty(Color color, int slot);

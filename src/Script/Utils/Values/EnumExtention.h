@@ -46,6 +46,19 @@ const EnumMapper& MapEnum()
     return *mapper;
 }
 
+/// The first and the last member in the mapper's order.
+template <NamedEnum E>
+E StartEnum()
+{
+    return AsEnum<E>(MapEnum<E>().StartValue());
+}
+
+template <NamedEnum E>
+E EndEnum()
+{
+    return AsEnum<E>(MapEnum<E>().EndValue());
+}
+
 /// Empty for a value without a name.
 template <NamedEnum E>
 std::string_view Str(E value)
