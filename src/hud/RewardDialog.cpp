@@ -28,4 +28,17 @@ void RewardDialog::RequestVideo(AdUnit unit, std::function<void()> onRewarded, s
     Managers::Ads().ShowRewardVideo(unit, Guard(std::move(onAnswer)));
 }
 
+void RewardDialog::RequestVideo(AdUnit unit, const std::vector<Ref<Button>>& buttons, std::function<void()> onRewarded)
+{
+    SetInteractable(buttons, false);
+    RequestVideo(unit, std::move(onRewarded), [buttons] { SetInteractable(buttons, true); });
+}
+
+void RewardDialog::SetInteractable(const std::vector<Ref<Button>>& buttons, bool isInteractable)
+{
+    for (const Ref<Button>& button : buttons) {
+        button->SetInteractable(isInteractable);
+    }
+}
+
 }  // namespace Velmora

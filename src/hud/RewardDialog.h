@@ -5,6 +5,7 @@
 #include "core/ui/panels/Dialog.h"
 
 #include <functional>
+#include <vector>
 
 namespace Velmora {
 
@@ -20,6 +21,9 @@ protected:
 
     /// Does nothing unless `CanChoose`. A reward settles the dialog. Neither callback runs once the dialog is gone.
     void RequestVideo(AdUnit unit, std::function<void()> onRewarded, std::function<void()> onDeclined = {});
+    /// The same, with `buttons` switched off from now on, unless the video ends without a reward.
+    void RequestVideo(AdUnit unit, const std::vector<Ref<Button>>& buttons, std::function<void()> onRewarded);
+    static void SetInteractable(const std::vector<Ref<Button>>& buttons, bool isInteractable);
 
 private:
     bool _isSettled = false;

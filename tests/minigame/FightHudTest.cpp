@@ -1,7 +1,9 @@
 #include "minigame/ArenaTest.h"
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "minigame/hud/CountdownHud.h"
@@ -42,6 +44,21 @@ TEST_F(FightHudTest, TheBarDropsAtOnceDrainsBehindAndTurnsRedAtAFifth)
     EXPECT_NEAR(trail.FillAmount(), 0.7f, 0.01f) << "one drain, which goes on to the new target";
     RunFor(3.5);
     EXPECT_EQ(trail.FillAmount(), 0.2f);
+}
+
+TEST_F(FightHudTest, TheCountersMoveBelowANotchWithTheRest)
+{
+    constexpr float Notch = 60;
+    const auto topOf = [](std::string_view path) { return Interface::ScreenRect(Hud(path)).Max().y; };
+    const std::array parts{"Hud/PauseButton", "CoinHud", "GemHud"};
+    std::array<float, parts.size()> before{};
+    std::ranges::transform(parts, before.begin(), topOf);
+
+    Screen::Get().SetInsets(Notch, 0);
+    Enter();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_NEAR(topOf(parts[i]), before[i] - Notch, 0.01f) << parts[i];
+    }
 }
 
 TEST_F(FightHudTest, TheCountdownRunsOnceAndOnlyWhileStarted)

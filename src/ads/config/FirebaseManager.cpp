@@ -84,9 +84,17 @@ void FirebaseManager::LogPendingEvents()
 void FirebaseManager::SetupFirebaseMessaging()
 {
     Messaging::Get().SetTokenRegistrationOnInit(true);
-    Messaging::Get().SetListeners(
-        Guard([](const std::string& token) { Managers::Push().OnFirebaseMessageTokenReceived(token); }),
-        Guard([](const MessageData& data) { Managers::Push().HandleNotification(data); }));
+    Messaging::Get().SetListeners(Guard(&FirebaseManager::OnTokenReceived), Guard(&FirebaseManager::OnMessageReceived));
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& token)
+{
+    Managers::Push().OnFirebaseMessageTokenReceived(token);
+}
+
+void FirebaseManager::OnMessageReceived(const MessageData& data)
+{
+    Managers::Push().HandleNotification(data);
 }
 
 void FirebaseManager::OnInstanceIdFetched(const std::string& id)

@@ -5,6 +5,7 @@
 #include "core/services/IAnalytics.h"
 #include "core/services/IRemoteConfig.h"
 #include "core/startup/IGameManager.h"
+#include "platform/vendor/Messaging.h"
 
 #include <map>
 
@@ -45,6 +46,8 @@ private:
     void OnFetchEnded();
     void LogPendingEvents();
     void SetupFirebaseMessaging();
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const Platform::MessageData& data);
     void OnInstanceIdFetched(const std::string& id);
 
     std::string PropertyText(std::string_view name, const EventValue& value) const;

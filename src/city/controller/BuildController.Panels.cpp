@@ -13,8 +13,6 @@
 #include "core/settings/SettingPanel.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
-#include "hud/counters/CoinHud.h"
-#include "hud/counters/GemHud.h"
 
 namespace Velmora {
 
@@ -25,12 +23,6 @@ void ShowCompleted(int cityId, Node& canvas)
 {
     Panel::Open<Completed>(Completed::PATH, &canvas,
                            [cityId](Completed& panel) { panel.Init(*BuildManager::GetCityConfigById(cityId)); });
-}
-
-void MoveCountersUnder(Node& parent)
-{
-    CoinHud::Current()->GetNode().SetParent(&parent);
-    GemHud::Current()->GetNode().SetParent(&parent);
 }
 
 }  // namespace
@@ -53,14 +45,6 @@ void BuildController::FindInterface()
         DebugCanvas = scene.Find("DebugCanvas/Root");
     }
     Toolkit::ExtentionHelper::TrySetActive(DebugCanvas, false);
-}
-
-void BuildController::RefreshHud()
-{
-    // The counters ride down with the buttons, and then stand apart again so that panels can lift them.
-    MoveCountersUnder(*_buttons);
-    Utils::SetNotchPos(_screenCanvas->Require("Hud"));
-    MoveCountersUnder(*_screenCanvas);
 }
 
 void BuildController::SetCurrentCard(Building& building)

@@ -88,7 +88,7 @@ void BuildController::OnCreate()
 void BuildController::OnStart()
 {
     EnumExtention::MapEnum<BuildingType>();
-    RefreshHud();
+    HudUtils::MoveBelowNotch(_screenCanvas->Require("Hud"));
     Managers::Audio().InitAndPlayBuildAudio();
     StartRoutine(AcceptTapsSoon());
     PreLoadAAResList->Items_WaitForCompletion();

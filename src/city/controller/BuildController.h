@@ -90,7 +90,6 @@ private:
     void OnDestroy() override;
 
     void FindInterface();
-    void RefreshHud();
     Routine AcceptTapsSoon();
     void CheckTutorial();
     void AdoptCard(BuildCard& card);

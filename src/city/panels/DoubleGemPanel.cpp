@@ -26,25 +26,17 @@ void DoubleGemPanel::SetValue(int value)
     _claimBtn->GetNode().Require<Label>("Count").SetText(GainText(value));
 }
 
-void DoubleGemPanel::SetButtonsInteractable(bool isInteractable)
-{
-    _rvBtn->SetInteractable(isInteractable);
-    _claimBtn->SetInteractable(isInteractable);
-}
-
 void DoubleGemPanel::OnClaimClicked()
 {
     if (CanChoose() && Settle()) {
-        SetButtonsInteractable(false);
+        SetInteractable({_rvBtn, _claimBtn}, false);
         Pay(_value);
     }
 }
 
 void DoubleGemPanel::OnDoubleClicked()
 {
-    SetButtonsInteractable(false);
-    RequestVideo(
-        AdUnit::DoubleBuilding, [this] { Pay(VideoMultiple * _value); }, [this] { SetButtonsInteractable(true); });
+    RequestVideo(AdUnit::DoubleBuilding, {_rvBtn, _claimBtn}, [this] { Pay(VideoMultiple * _value); });
 }
 
 void DoubleGemPanel::Pay(int gems)

@@ -20,7 +20,6 @@ private:
     static constexpr int VideoMultiple = 2;
 
     void OnCreate() override;
-    void SetButtonsInteractable(bool isInteractable);
     void Pay(int gems);
     void Finish();
 

@@ -20,7 +20,14 @@ void PictureCell::OnCreate()
 
 void PictureCell::OnClickPic()
 {
-    if (!HasPicture() && !std::exchange(_isPicking, true)) {
+    if (!HasPicture()) {
+        LoadPictureFromGallery();
+    }
+}
+
+void PictureCell::LoadPictureFromGallery()
+{
+    if (!std::exchange(_isPicking, true)) {
         PicturePicker::Get().Pick(Guard(&PictureCell::OnPicked));
     }
 }

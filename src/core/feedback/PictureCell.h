@@ -27,6 +27,8 @@ private:
     void OnCreate() override;
 
     void OnClickPic();
+    /// Does nothing while the picker is still open.
+    void LoadPictureFromGallery();
     void OnPicked(const Platform::PickedPicture& answer);
     void OnLoaded(std::optional<Attachment> picture);
     void ChangeImageToPicture(const Platform::Bitmap& bitmap);

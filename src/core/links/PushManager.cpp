@@ -24,8 +24,8 @@ constexpr char LinkBase[] = "corvex://push/";
 
 Json DescribeDevice(const std::string& instanceId)
 {
-    return {{"apple_push_token", Preferences::Get().GetString(PUSH_APPLE_TOKEN)},
-            {"firebase_push_token", Preferences::Get().GetString(PUSH_FIREBASE_TOKEN)},
+    return {{"apple_push_token", PushManager::ApplePushToken()},
+            {"firebase_push_token", PushManager::FirebasePushToken()},
             {"firebase_id", JsonUtils::TextOrNull(instanceId)},
             {"adjust_id", JsonUtils::TextOrNull(Managers::Analytics().AdjustId())},
             {"timezone", TimeUtils::GetTimeZone()},
@@ -37,10 +37,30 @@ Json DescribeDevice(const std::string& instanceId)
 void PushManager::Startup()
 {
     Managers::Localization().OnLanguageChanged.Connect(this, &PushManager::UploadUserInfo);
-    if (Preferences::Get().GetInt(PUSH_USER_INFO_DIRTY) != 0) {
+    if (IsDataDirty()) {
         UploadUserInfo();
     }
     SetStatus(ManagerStatus::Started);
+}
+
+std::string PushManager::FirebasePushToken()
+{
+    return Preferences::Get().GetString(PUSH_FIREBASE_TOKEN);
+}
+
+std::string PushManager::ApplePushToken()
+{
+    return Preferences::Get().GetString(PUSH_APPLE_TOKEN);
+}
+
+bool PushManager::IsDataDirty()
+{
+    return Preferences::Get().GetInt(PUSH_USER_INFO_DIRTY) != 0;
+}
+
+bool PushManager::IsFirebaseIdUploaded()
+{
+    return Preferences::Get().GetInt(PUSH_FIREBASE_ID_UPLOADED) != 0;
 }
 
 void PushManager::OnFirebaseMessageTokenReceived(const std::string& token)
@@ -63,7 +83,7 @@ void PushManager::StoreToken(std::string_view key, const std::string& token)
 
 void PushManager::OnFirebaseAnalyticsIdFetched()
 {
-    if (Preferences::Get().GetInt(PUSH_FIREBASE_ID_UPLOADED) == 0) {
+    if (!IsFirebaseIdUploaded()) {
         UploadUserInfo();
     }
 }

@@ -19,6 +19,13 @@ public:
     void OnFirebaseAnalyticsIdFetched();
     void HandleNotification(const Platform::MessageData& userInfo);
 
+    // Kept in the preferences.
+    static std::string FirebasePushToken();
+    static std::string ApplePushToken();
+    /// The server has yet to accept the latest upload.
+    static bool IsDataDirty();
+    static bool IsFirebaseIdUploaded();
+
 private:
     void StoreToken(std::string_view key, const std::string& token);
     Routine UploadUserInfoInternal();

@@ -1,5 +1,6 @@
 #include "core/scenes/HudUtils.h"
 
+#include "core/scenes/Utils.h"
 #include "engine/scene/Node.h"
 
 namespace Velmora::HudUtils {
@@ -49,6 +50,16 @@ void DisableHudButton()
 void DisableHud()
 {
     ForEachCounter([](HudCounter& counter) { counter.GetNode().SetActive(false); });
+}
+
+void MoveBelowNotch(Node& hud)
+{
+    ForEachCounter([&hud](HudCounter& counter) { counter.GetNode().SetParent(&hud); });
+    Utils::SetNotchPos(hud);
+    ForEachCounter([&hud](HudCounter& counter) {
+        counter.GetNode().SetParent(hud.Parent());
+        counter.GetNode().SetSiblingIndex(hud.SiblingIndex() + 1);
+    });
 }
 
 }  // namespace Velmora::HudUtils

@@ -24,6 +24,8 @@ void SetHudTop();
 void FadeIn(bool isInteractable);
 void DisableHudButton();
 void DisableHud();
+/// Moves a scene's HUD clear of the notch. The counters go along, but stay beside it so that a panel can raise them.
+void MoveBelowNotch(Node& hud);
 
 }  // namespace HudUtils
 

@@ -4,6 +4,7 @@
 #include "city/BuildManager.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/player/UserDataManager.h"
+#include "core/scenes/HudUtils.h"
 #include "core/scenes/Utils.h"
 #include "core/settings/SettingPanel.h"
 #include "core/startup/Managers.h"
@@ -22,28 +23,6 @@
 #include "skins/shop/SkinPanel.h"
 
 namespace Velmora {
-
-namespace {
-
-std::array<MoneyHud*, 2> Counters()
-{
-    return {CoinHud::Current(), GemHud::Current()};
-}
-
-/// The counters go along, but stay children of the canvas so that they can be raised above a panel.
-void MoveBelowNotch(Node& hud)
-{
-    for (MoneyHud* counter : Counters()) {
-        counter->GetNode().SetParent(&hud);
-    }
-    Utils::SetNotchPos(hud);
-    for (MoneyHud* counter : Counters()) {
-        counter->GetNode().SetParent(hud.Parent());
-        counter->GetNode().SetSiblingIndex(hud.SiblingIndex() + 1);
-    }
-}
-
-}  // namespace
 
 void GameController::BindHud()
 {
@@ -65,7 +44,7 @@ Node& GameController::SkinBtn() const
 
 void GameController::InitHud()
 {
-    MoveBelowNotch(*_hud);
+    HudUtils::MoveBelowNotch(*_hud);
 
     StartRoutine(SetIndicator());
     UpdateSkinNotify();
@@ -121,9 +100,8 @@ void GameController::FadeOutHud()
         button->SetInteractable(false);
     }
     Tweens::Fade(buttons.GetOrAdd<CanvasGroup>(), 0, FadeDuration).Play();
-    for (MoneyHud* counter : Counters()) {
-        counter->FadeOut();
-    }
+    CoinHud::Current()->FadeOut();
+    GemHud::Current()->FadeOut();
 }
 
 void GameController::UpdateSkinNotify()

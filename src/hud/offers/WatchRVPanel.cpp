@@ -18,12 +18,11 @@ void WatchRVPanel::OnCreate()
 
 void WatchRVPanel::ClickToAddCoins()
 {
-    SetButtonsInteractable(false);
     const auto pay = [this] {
         CoinHud::PayOffer(RewardCoins, CoinEarnWay::RewardVideo);
         Close();
     };
-    RequestVideo(AdUnit::AddCoins, pay, [this] { SetButtonsInteractable(true); });
+    RequestVideo(AdUnit::AddCoins, {_rvBtn, _closeBtn}, pay);
 }
 
 void WatchRVPanel::OnCancelClicked()
@@ -31,12 +30,6 @@ void WatchRVPanel::OnCancelClicked()
     if (Settle()) {
         Close();
     }
-}
-
-void WatchRVPanel::SetButtonsInteractable(bool isInteractable)
-{
-    _rvBtn->SetInteractable(isInteractable);
-    _closeBtn->SetInteractable(isInteractable);
 }
 
 }  // namespace Velmora

@@ -16,7 +16,6 @@ private:
 
     void ClickToAddCoins();
     void OnCancelClicked();
-    void SetButtonsInteractable(bool isInteractable);
 
     Ref<Button> _rvBtn;
     Ref<Button> _closeBtn;

@@ -1,22 +1,12 @@
 #include "minigame/hud/HudController.h"
 
+#include "core/scenes/HudUtils.h"
 #include "core/scenes/Utils.h"
 #include "engine/reflect/Describe.h"
-#include "hud/counters/CoinHud.h"
-#include "hud/counters/GemHud.h"
 #include "minigame/STC_GameController.h"
 #include "minigame/panels/STC_PausePanel.h"
 
 namespace Velmora {
-namespace {
-
-void PutCountersUnder(Node& parent)
-{
-    CoinHud::Current()->GetNode().SetParent(&parent, Keep::WorldPose);
-    GemHud::Current()->GetNode().SetParent(&parent, Keep::WorldPose);
-}
-
-}  // namespace
 
 VELMORA_COMPONENT(HudController);
 
@@ -29,10 +19,7 @@ void HudController::OnCreate()
 
 void HudController::OnStart()
 {
-    // The counters ride along, but belong to the canvas, where they can rise above the panels.
-    PutCountersUnder(GetNode());
-    Utils::SetNotchPos(GetNode());
-    PutCountersUnder(*_canvas);
+    HudUtils::MoveBelowNotch(GetNode());
 }
 
 void HudController::OnPauseButtonClick()

@@ -64,19 +64,12 @@ void STC_WinPanel::ClickClaimBtn()
 
 void STC_WinPanel::ClickRewardBtn()
 {
-    SetButtonsInteractable(false);
     const auto payDouble = [this] {
         _rewardBtn->GetNode().SetActive(false);
         _claimBtn->GetNode().SetActive(false);
         Pay(VideoMultiple);
     };
-    RequestVideo(AdUnit::STCBonus, payDouble, [this] { SetButtonsInteractable(true); });
-}
-
-void STC_WinPanel::SetButtonsInteractable(bool isInteractable)
-{
-    _rewardBtn->SetInteractable(isInteractable);
-    _claimBtn->SetInteractable(isInteractable);
+    RequestVideo(AdUnit::STCBonus, {_rewardBtn, _claimBtn}, payDouble);
 }
 
 void STC_WinPanel::Pay(int multiple)

@@ -22,7 +22,6 @@ private:
 
     void ClickClaimBtn();
     void ClickRewardBtn();
-    void SetButtonsInteractable(bool isInteractable);
     void Pay(int multiple);
     void OnCoinsLanded();
     void OnGemsLanded();
