@@ -96,7 +96,7 @@ void TourScreens(Tour tour)
     tour.Open("a building's card", OpenLastPlot);
     tour.Game().Tap("UpgradePanel/CloseBtn");
     tour.Tap("list of cities", "SceneListBtn");
-    tour.Game().Do("back");
+    tour.Game().Tap("ScenePanel/BackBtn");
     tour.Return("back from the city", "ExitBtn");
 }
 

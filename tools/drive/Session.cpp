@@ -43,7 +43,7 @@ void Session::RunFrame()
         _application.Update();
     });
     if (_timed) {
-        const double drawMs = MillisecondsOf([this] { Draw(); });
+        const double drawMs = MillisecondsOf([this] { DrawOnce(); });
         _timed->push_back({updateMs, drawMs, _renderer->Stats()});
     }
 
@@ -97,6 +97,14 @@ Vec2 Session::Flip(Vec2 point)
 
 const Renderer& Session::Draw()
 {
+    do {
+        DrawOnce();
+    } while (!_renderer->Stats().IsComplete);
+    return *_renderer;
+}
+
+void Session::DrawOnce()
+{
     if (!_context) {
         _context.emplace();
     }
@@ -105,7 +113,6 @@ const Renderer& Session::Draw()
     }
     Engine::Get().Draw();
     _renderer->Finish();
-    return *_renderer;
 }
 
 void Session::BeginTiming()

@@ -43,7 +43,7 @@ public:
     /// Turns a point of the engine's into one of the user's, and back.
     static Vec2 Flip(Vec2 point);
 
-    /// Draws the screen as it is now, and waits until it is drawn. The first call makes the GL context.
+    /// Draws all of the screen as it is now, and waits until it is drawn. The first call makes the GL context.
     const Renderer& Draw();
 
     /// From now on every frame is drawn and timed, whichever command runs it.
@@ -57,6 +57,8 @@ public:
     const RecordingUrlOpener& Urls() const { return _urls; }
 
 private:
+    void DrawOnce();
+
     Log::ErrorRecorder _errors;
     Platform::VirtualClock _clock;
     Platform::Keyboard _keyboard;

@@ -83,7 +83,7 @@ public:
     {
         const MeshState& state = batch.State;
         const std::size_t shared = DigestOf(state.Model.get(), state.FirstIndex, state.Drawn, state.Tiling,
-                                            state.IsShadowCatcher, DigestOfPicture(state.Picture.get()));
+                                            state.Shaded, DigestOfPicture(state.Picture.get()));
         for (const MeshInstance& instance : batch.Instances) {
             Marks.push_back({DigestOf(shared, instance, place), SpaceOf(state, instance)});
             place += place > 0 ? 1 : 0;

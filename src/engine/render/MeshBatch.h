@@ -32,6 +32,12 @@ struct MeshInstance {
 /// Which faces are drawn. A mirroring transform turns the fronts into backs.
 enum class Faces { Front, Back, Both };
 
+enum class Shading {
+    Lit,
+    Unlit,  ///< Saves looking up the shadows, which is half of what a lit pixel costs.
+    ShadowCatcher,
+};
+
 /// What the copies of a batch have in common.
 struct MeshState {
     std::shared_ptr<const Mesh> Model;
@@ -40,7 +46,7 @@ struct MeshState {
     Faces Drawn = Faces::Front;
     std::shared_ptr<const Texture> Picture;
     Vec4 Tiling{1.0f, 1.0f, 0.0f, 0.0f};
-    bool IsShadowCatcher = false;
+    Shading Shaded = Shading::Lit;
 
     bool operator==(const MeshState&) const = default;
 };

@@ -63,7 +63,9 @@ MeshState StateOf(const MeshRenderer& renderer, int slot, Faces outside)
             material.DoubleSided ? Faces::Both : outside,
             material.MainTexture ? material.MainTexture->GetTexture() : nullptr,
             Vec4(material.Tiling, material.Offset),
-            material.ShadowCatcher};
+            material.ShadowCatcher ? Shading::ShadowCatcher
+            : material.Lit         ? Shading::Lit
+                                   : Shading::Unlit};
 }
 
 MeshInstance InstanceOf(const MeshRenderer& renderer, int slot)

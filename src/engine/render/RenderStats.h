@@ -7,6 +7,8 @@ namespace Velmora {
 struct RenderStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// False when some sprites wait for a later frame, because this one has uploaded enough.
+    bool IsComplete = true;
 };
 
 }  // namespace Velmora

@@ -13,6 +13,9 @@ namespace {
 constexpr Gl::ShadowQuality RealTimeShadows{.MapSide = 832, .Taps = 4, .Spread = 1.0f};
 constexpr Gl::ShadowQuality StillShadows{.MapSide = 512, .Taps = 20, .Spread = 5.5f};
 
+/// A world of sprites has dozens of large pictures. They arrive over a few frames, while a transition still hides them.
+constexpr int WorldTexelsPerFrame = 1 << 20;
+
 /// Flattens everything, so that no scale or turn in depth can push the interface out of sight.
 Mat4 ScreenToClip()
 {
@@ -54,6 +57,7 @@ RenderQueue SampleQueue(const DrawList& list)
         queue.Opaque.push_back({{triangle, 0, 3, Faces::Both, batch.Picture}, {MeshInstance(Mat4(1.0f))}});
         queue.SeeThrough.emplace_back(queue.Opaque.back());
     }
+    queue.Opaque.emplace_back(queue.Opaque.front()).State.Shaded = Shading::Unlit;
     return queue;
 }
 
@@ -62,10 +66,12 @@ RenderQueue SampleQueue(const DrawList& list)
 struct Renderer::State {
     State(int samples, const Gl::ShadowQuality& shadows) : flats(device), world(device, flats, samples, shadows) {}
 
-    void DrawWorld(const RenderQueue& queue, const View& view)
+    void DrawWorld(const RenderQueue& queue, const View& view, std::optional<int> uploadAllowance = std::nullopt)
     {
         device.BeginFrame();
+        device.SetUploadAllowance(uploadAllowance);
         world.Draw(queue, view, *picture);
+        device.SetUploadAllowance(std::nullopt);
     }
 
     void DrawOverlay(const DrawList& list, const Mat4& toClip)
@@ -107,7 +113,10 @@ void Renderer::WarmUp()
 {
     const DrawList list = SampleList();
     DrawAlone(SampleQueue(list), {.Position = {0.0f, 0.0f, -2.0f}});
-    _state->DrawOverlay(list, Mat4(1.0f));
+    DrawList masked = list;
+    masked.PushHole({}, 0.0f);
+    masked.AddQuad(list.Batches()[1].Picture, {0.0f, 0.0f, 1.0f, 1.0f}, Color::White());
+    _state->DrawOverlay(masked, Mat4(1.0f));
     Finish();
 }
 
@@ -115,7 +124,9 @@ void Renderer::DrawFrame(const InterfaceFrame& interface)
 {
     if (const Camera* camera = Camera::Main()) {
         const View view = camera->GetView();
-        _state->DrawWorld(RenderQueue::Gather(World::Get().Roots(), view, interface.World), view);
+        const RenderQueue queue = RenderQueue::Gather(World::Get().Roots(), view, interface.World);
+        // The picture of a world with meshes is kept, so nothing may be missing from it.
+        _state->DrawWorld(queue, view, queue.MeshBounds ? std::nullopt : std::optional(WorldTexelsPerFrame));
     } else {
         _state->DrawWorld({}, {.Background = Color::Black()});
     }

@@ -23,9 +23,8 @@ protected:
     RendererTest()
     {
         _camera.GetNode().SetEuler({70, 0, 0});
-        auto& floor = Place(Floor(), {});
-        floor.GetNode().SetLocalScale(100);
-        floor.OwnMaterial()->BaseColor = Grey;
+        _floor.GetNode().SetLocalScale(100);
+        _floor.OwnMaterial()->BaseColor = Grey;
     }
 
     Bitmap Draw(const InterfaceFrame& interface = {})
@@ -49,6 +48,7 @@ protected:
     Platform::GlContext _context;
     Renderer _renderer{Size, 4};
     Camera& _camera = Place<Camera>({0, 20, -7});
+    MeshRenderer& _floor = Place(Floor(), {});
 };
 
 TEST_F(RendererTest, ASpriteWithoutItsClearCornersLooksTheSame)
@@ -71,6 +71,45 @@ TEST_F(RendererTest, ASpriteWithoutItsClearCornersLooksTheSame)
     renderer.SetSprite(trimmed);
     const auto isAlike = [](int a, int b) { return std::abs(a - b) <= 4; };
     EXPECT_TRUE(std::ranges::equal(whole.Pixels, Draw().Pixels, isAlike));
+}
+
+/// Black and white stripes, each a texel wide.
+std::shared_ptr<Texture> Stripes(int width, int height)
+{
+    Bitmap stripes(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::ranges::copy(std::array{x % 2 * 255, x % 2 * 255, x % 2 * 255, 255}, stripes.At(x, y));
+        }
+    }
+    return Texture::FromPixels(width, height, stripes.Pixels);
+}
+
+TEST_F(RendererTest, APictureBlursWhileItIsSmallAndIsSharpOnceItGrows)
+{
+    const auto stripes = Stripes(Size.x, Size.y + 1);
+    const auto contrastAt = [&](float scale) {
+        InterfaceFrame frame;
+        frame.Screen.AddQuad(stripes, Rect::FromCorners({}, Screen::Size() * scale), Color::White());
+        const Bitmap picture = Draw(frame);
+        return std::pair<int, int>(*picture.At(4, Size.y - 4), *picture.At(5, Size.y - 4));
+    };
+    EXPECT_EQ(contrastAt(0.5f), std::pair(128, 128));
+    EXPECT_EQ(contrastAt(1), std::pair(0, 255));
+}
+
+TEST_F(RendererTest, AWorldOfLargeSpritesArrivesOverSeveralFrames)
+{
+    _floor.SetEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        auto& sprite = Place<SpriteRenderer>({0, 2, 0});
+        sprite.SetSprite(std::make_shared<Sprite>(Stripes(1024, 1024), SpriteSettings{}));
+    }
+    for (const int drawn : {1, 2}) {
+        _renderer.DrawFrame({});
+        EXPECT_EQ(_renderer.Stats().DrawCalls, drawn);
+        EXPECT_EQ(_renderer.Stats().IsComplete, drawn == 2);
+    }
 }
 
 TEST_F(RendererTest, TheSunShowsTrueColoursAndLeavesCoolShadows)

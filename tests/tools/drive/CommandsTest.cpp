@@ -92,6 +92,16 @@ TEST_F(DriveCommands, PointsAndPicturesCountFromTheTopLeft)
     EXPECT_GT(Run("perf 0.1")["draw_calls"], 0);
 }
 
+TEST_F(DriveCommands, TimesTheFramesOfOtherCommands)
+{
+    EXPECT_NE(ErrorOf("perf-end"), "");
+    Run("perf-begin");
+    Run("wait 0.05");
+    Run("touch 0 down 1 1");
+    EXPECT_NE(ErrorOf("perf 1"), "");
+    EXPECT_EQ(Run("perf-end")["frames"], 4);
+}
+
 TEST_F(DriveCommands, AMistypedLineIsRefusedAndTakesNoTime)
 {
     for (const char* line : {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "touch 0 press 1 1", "touch 0 down 1",

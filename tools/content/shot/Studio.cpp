@@ -113,7 +113,7 @@ void AddShadowCatcher(RenderQueue& queue, const Bounds& subject, const Color& co
     MeshInstance instance(ComposeMatrix(center, Quat(1.0f, 0.0f, 0.0f, 0.0f), Vec3(3.0f * radius)));
     instance.BaseColor = color.ToVec4();
     instance.Finish.w = 1.0f;
-    const MeshState state{.Model = square, .IndexCount = 6, .IsShadowCatcher = true};
+    const MeshState state{.Model = square, .IndexCount = 6, .Shaded = Shading::ShadowCatcher};
     queue.SeeThrough.emplace(queue.SeeThrough.begin(), MeshBatch{state, {instance}});
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/render/Mipmap.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -39,7 +41,23 @@ void Fill(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLen
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
 
-void UploadTexels(const Texture& texture)
+void UploadFixed(const Texture& texture, Detail detail)
+{
+    Mipmap mipmap{{texture.Width(), texture.Height()}};
+    texture.Texels(mipmap.Texels);
+    if (detail == Detail::Half) {
+        mipmap = mipmap.Halved();
+    }
+    const int levels = mipmap.LevelCount();
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mipmap.Size.x, mipmap.Size.y);
+    for (int level = 0; level < levels; ++level, mipmap = mipmap.Halved()) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, mipmap.Size.x, mipmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        mipmap.Texels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void UploadChanging(const Texture& texture)
 {
     const bool isCoverage = texture.TexelFormat() == Texture::Format::Coverage;
     std::vector<std::uint8_t> scratch;
@@ -51,10 +69,7 @@ void UploadTexels(const Texture& texture)
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    if (texture.IsFixed()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.IsFixed() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 void Cull(Faces drawn)
@@ -90,15 +105,36 @@ void Device::BeginFrame()
     std::erase_if(_meshes, isStale);
 }
 
-void Device::BindPicture(const std::shared_ptr<const Texture>& texture, bool repeats)
+bool Device::Admit(const std::shared_ptr<const Texture>& texture)
 {
+    if (!_uploadAllowance || _textures.contains(texture)) {
+        return true;
+    }
+    if (*_uploadAllowance <= 0) {
+        _stats.IsComplete = false;
+        return false;
+    }
+    *_uploadAllowance -= texture->Width() * texture->Height();
+    return true;
+}
+
+void Device::BindPicture(const std::shared_ptr<const Texture>& texture, bool repeats, Detail needed)
+{
+    if (const auto found = _textures.find(texture); found != _textures.end() && found->second.Uploaded < needed) {
+        _textures.erase(found);
+    }
     StoredTexture& stored = _textures[texture];
     stored.LastUsed = _frame;
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
     glBindTexture(GL_TEXTURE_2D, stored.Object);
     if (stored.Version != texture->Version()) {
         stored.Version = texture->Version();
-        UploadTexels(*texture);
+        if (texture->IsFixed()) {
+            stored.Uploaded = needed;
+            UploadFixed(*texture, needed);
+        } else {
+            UploadChanging(*texture);
+        }
     }
     if (stored.Repeats != repeats) {
         stored.Repeats = repeats;

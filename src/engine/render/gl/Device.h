@@ -11,6 +11,9 @@
 
 namespace Velmora::Gl {
 
+/// How much of a fixed picture is needed. Half takes a quarter of the memory.
+enum class Detail { Half, Full };
+
 class Device {
 public:
     static constexpr int PictureUnit = 0;
@@ -22,7 +25,12 @@ public:
     void BeginFrame();
     const RenderStats& Stats() const { return _stats; }
 
-    void BindPicture(const std::shared_ptr<const Texture>& texture, bool repeats);
+    /// How many more texels of new pictures may be uploaded; none for no limit.
+    void SetUploadAllowance(std::optional<int> texels) { _uploadAllowance = texels; }
+    /// False for a new picture once the allowance is spent, which leaves the frame incomplete.
+    bool Admit(const std::shared_ptr<const Texture>& texture);
+
+    void BindPicture(const std::shared_ptr<const Texture>& texture, bool repeats, Detail needed = Detail::Full);
 
     /// With the program in use.
     void Draw(const MeshBatch& batch);
@@ -35,6 +43,7 @@ private:
     struct StoredTexture {
         TextureObject Object;
         std::optional<unsigned> Version;
+        Detail Uploaded = Detail::Full;
         bool Repeats = true;
         unsigned LastUsed = 0;
     };
@@ -57,6 +66,7 @@ private:
     Buffer _instances;
     StoredMesh _list;
     RenderStats _stats;
+    std::optional<int> _uploadAllowance;
     unsigned _frame = 0;
 };
 

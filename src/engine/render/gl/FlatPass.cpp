@@ -17,6 +17,33 @@ PixelBox BoxOf(const DrawList::Clip& clip, const Mat4& toClip, glm::ivec2 target
     return {toPixel(clip.Min), toPixel(clip.Max)};
 }
 
+float AreaOfTriangle(const std::array<Vec2, 3>& corners)
+{
+    return std::abs(glm::determinant(glm::mat2(corners[1] - corners[0], corners[2] - corners[0]))) / 2.0f;
+}
+
+/// Pictures are made for large screens. In a smaller window, most never show their finest level.
+Detail DetailOf(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip, glm::ivec2 targetSize)
+{
+    // From here on the shader picks the second level.
+    constexpr float TexelsAcrossAPixel = 1.95f;
+    const Vec2 pictureSize(batch.Picture->Width(), batch.Picture->Height());
+    for (std::uint32_t first = batch.FirstIndex; first + 2 < batch.FirstIndex + batch.IndexCount; first += 3) {
+        std::array<Vec2, 3> texels;
+        std::array<Vec2, 3> pixels;
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const DrawVertex& vertex = list.Vertices()[list.Indices()[first + corner]];
+            const Vec4 projected = toClip * Vec4(vertex.Position, 1.0f);
+            texels[corner] = vertex.Uv * pictureSize;
+            pixels[corner] = Vec2(projected) / projected.w * 0.5f * Vec2(targetSize);
+        }
+        if (AreaOfTriangle(texels) < AreaOfTriangle(pixels) * TexelsAcrossAPixel * TexelsAcrossAPixel) {
+            return Detail::Full;
+        }
+    }
+    return Detail::Half;
+}
+
 }  // namespace
 
 void FlatPass::Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetSize, const PixelBox& limit)
@@ -28,7 +55,10 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, glm::ivec2 targetS
     const Program* inUse = nullptr;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.Picture) {
-            _device.BindPicture(batch.Picture, false);
+            if (!_device.Admit(batch.Picture)) {
+                continue;
+            }
+            _device.BindPicture(batch.Picture, false, DetailOf(list, batch, toClip, targetSize));
         }
         const Program& program = ProgramFor(batch);
         if (std::exchange(inUse, &program) != &program) {

@@ -46,13 +46,14 @@ void MeshPass::Draw(const MeshBatch& batch)
 
 MeshPass::Variant& MeshPass::VariantFor(const MeshState& state)
 {
-    const std::pair key(state.Picture != nullptr, state.IsShadowCatcher);
+    const std::pair key(state.Picture != nullptr, state.Shaded);
     if (const auto found = _variants.find(key); found != _variants.end()) {
         return found->second;
     }
     const std::string defines =
-        fmt::format("#define SHADOW_TAPS {}\n{}\n{}", _quality.Taps, state.Picture ? "#define TEXTURED" : "",
-                    state.IsShadowCatcher ? "#define SHADOW_CATCHER" : "");
+        fmt::format("#define SHADOW_TAPS {}\n{}\n{}\n{}", _quality.Taps, state.Picture ? "#define TEXTURED" : "",
+                    state.Shaded == Shading::Unlit ? "#define UNLIT" : "",
+                    state.Shaded == Shading::ShadowCatcher ? "#define SHADOW_CATCHER" : "");
     return _variants.try_emplace(key, defines).first->second;
 }
 

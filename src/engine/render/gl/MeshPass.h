@@ -43,7 +43,7 @@ private:
     Device& _device;
     ShadowQuality _quality;
     ShadowMap _shadows;
-    std::map<std::pair<bool, bool>, Variant> _variants;
+    std::map<std::pair<bool, Shading>, Variant> _variants;
     Lighting _lighting;
     View _view;
 };

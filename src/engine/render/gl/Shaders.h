@@ -109,6 +109,8 @@ void main()
 {
 #ifdef SHADOW_CATCHER
     oColor = vShade * (1.0 - Sunlight());
+#elif defined(UNLIT)
+    oColor = vShade;
 #else
     oColor = vShade + vec4(vSun * Sunlight(), 0.0);
 #endif
