@@ -25,6 +25,17 @@ bool IsHangulSyllable(char32_t character)
     return character >= U'\uAC00' && character <= U'\uD7A3';
 }
 
+bool IsHiragana(char32_t character)
+{
+    return character >= U'\u3041' && character <= U'\u309F';
+}
+
+/// Hiragana, katakana or kanji.
+bool IsJapaneseLetter(char32_t character)
+{
+    return character >= U'\u3041' && character <= U'\u9FFF' && character != U'・';
+}
+
 FontWeight Bolder(FontWeight weight)
 {
     return weight == FontWeight::Regular ? FontWeight::Bold : FontWeight::Heavy;
@@ -34,6 +45,16 @@ FontWeight Bolder(FontWeight weight)
 bool IsInsideKoreanWord(char32_t before, char32_t after)
 {
     return IsHangulSyllable(after) && !IsSpace(before);
+}
+
+/// Japanese has no spaces, and reads best broken between phrases. One ends at punctuation, at the particle "wo", or
+/// where its endings, in hiragana, give way to another script; the polite "o" and "go" belong to the word that follows.
+bool IsInsideJapanesePhrase(char32_t before, char32_t after)
+{
+    if (!IsJapaneseLetter(before) || before == U'を') {
+        return false;
+    }
+    return !IsHiragana(before) || IsHiragana(after) || before == U'お' || before == U'ご';
 }
 
 }  // namespace
@@ -93,7 +114,8 @@ void ShapedText::MarkBreaks(std::string_view locale)
         } else if (characters[next - 1] == U'\n') {
             glyph.BreakAfter = LineBreak::Mandatory;
         } else if (breaks[next - 1] == LINEBREAK_ALLOWBREAK &&
-                   !IsInsideKoreanWord(characters[next - 1], characters[next])) {
+                   !IsInsideKoreanWord(characters[next - 1], characters[next]) &&
+                   !(locale == "ja" && IsInsideJapanesePhrase(characters[next - 1], characters[next]))) {
             glyph.BreakAfter = LineBreak::Allowed;
         }
     }

@@ -34,6 +34,9 @@ TextLayout::TextLayout(const ShapedText& text, const TextBox& box) : _characterC
     if (_overflows && box.MinSize < box.Size) {
         Shrink(box);
     }
+    if (box.Align == HorizontalAlign::Center && _lines.size() > 1 && !_overflows) {
+        Balance(box);
+    }
     Place(box);
 }
 
@@ -48,6 +51,21 @@ void TextLayout::Shrink(const TextBox& box)
         (_overflows ? tooLarge : fitting) = size;
     }
     BreakLines(box, std::min(fitting, box.Size));
+}
+
+/// Narrows the text as far as it can without taking another line, so that no last word is left standing alone.
+void TextLayout::Balance(TextBox box)
+{
+    const std::size_t lineCount = _lines.size();
+    float fitting = _extent.x;
+    float tooNarrow = 0;
+    while (fitting - tooNarrow > 1) {
+        box.Extent.x = (fitting + tooNarrow) / 2;
+        BreakLines(box, _size);
+        (_overflows || _lines.size() > lineCount ? tooNarrow : fitting) = box.Extent.x;
+    }
+    box.Extent.x = fitting;
+    BreakLines(box, _size);
 }
 
 void TextLayout::BreakLines(const TextBox& box, float size)

@@ -80,6 +80,7 @@ public:
 
 private:
     void Shrink(const TextBox& box);
+    void Balance(TextBox box);
     void BreakLines(const TextBox& box, float size);
     std::size_t FindLineEnd(std::size_t first, float maxWidth);
     void AddLine(std::size_t first, std::size_t end, float lineSpacing);

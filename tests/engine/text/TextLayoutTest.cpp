@@ -36,8 +36,20 @@ TEST_F(TextLayoutTest, WrapsByTheRulesOfEachScript)
 {
     EXPECT_THAT(Wrap("park the car\n\nnow", "park the"), ElementsAre("park the ", "car\n", "\n", "now"));
     EXPECT_THAT(Wrap("mmmmmmm", "mmm"), ElementsAre("mmm", "mmm", "m"));
-    EXPECT_THAT(Wrap("車を出す。次へ", "車を出す", "ja"), ElementsAre("車を出", "す。次へ"));
+    EXPECT_THAT(Wrap("开出汽车。继续", "开出汽车", "zh-Hans"), ElementsAre("开出汽", "车。继续"));
+    EXPECT_THAT(Wrap("緑のボタンをお試しください。", "お試しください。", "ja"),
+                ElementsAre("緑のボタンを", "お試しください。"));
     EXPECT_THAT(Wrap("차를 밀어보세요", "밀어보세요", "ko"), ElementsAre("차를 ", "밀어보세요"));
+}
+
+TEST_F(TextLayoutTest, EvensOutTheLinesOfCentredText)
+{
+    const TextLayout layout(Shape("one car one car"), {.Extent = {WidthOf("one car one") + 1, 1000},
+                                                       .Size = Size,
+                                                       .MinSize = Size,
+                                                       .Align = HorizontalAlign::Center});
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_NEAR(layout.Lines()[0].Width, layout.Lines()[1].Width, 0.5f);
 }
 
 TEST_F(TextLayoutTest, ShrinksRatherThanBreakAWordButNotBelowItsMinimum)

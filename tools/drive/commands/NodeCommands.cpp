@@ -145,6 +145,7 @@ Answer Describe(Node& node)
     if (const Label* label = node.Get<Label>(); label && label->IsEnabled()) {
         entry["text"] = label->PlainText();
         entry["overflows"] = label->Overflows();
+        entry["font_size"] = label->Lines().Size();
         entry["missing_glyphs"] = label->MissingGlyphs();
     }
     if (const Control* control = node.Get<Control>()) {
