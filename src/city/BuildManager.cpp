@@ -123,16 +123,12 @@ void BuildManager::MoveToNextCityIfMax()
 
 void BuildManager::SaveData()
 {
-    // One write for all: a file with the new city and the former one's levels would finish two cities.
     SyncDataManager& sync = Managers::SyncData();
-    const bool wasAutoSaving = sync.AutoSave();
-    sync.SetAutoSave(false);
     sync.SetDictionaryIntMember(BUILDING, BUILDING_CITY, _progress.CityId);
     sync.SetDictionaryMember(BUILDING, BUILDING_LEVELS, TextUtils::FormatInts(_progress.Levels));
     for (const auto& [key, level] : _gemBuildingLevelDic) {
         sync.SetDictionaryIntMember(BUILDING_GEM_LEVELS, key, level);
     }
-    sync.SetAutoSave(wasAutoSaving);
 }
 
 void BuildManager::UpgradeBuilding(const BuildData& data)

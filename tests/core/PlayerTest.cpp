@@ -143,6 +143,17 @@ TEST_F(PlayerTest, IsRepairedToTheFurtherLevelAndTheDefaultSkins)
     EXPECT_TRUE(Player().IsShowCarNotify());
 }
 
+TEST_F(PlayerTest, CanPlayOnFromImpossibleNumbers)
+{
+    WriteSave(R"({"lv":2147483647,"classic":-7,"coins":-500})");
+    StartManagers();
+    Player().RewardCoins(30, CoinEarnWay::Box);
+
+    EXPECT_EQ(Player().Coins(), 30);
+    EXPECT_EQ(Player().CompletedClassicPuzzleCount(), 0);
+    EXPECT_LT(Player().CurrentPuzzleIndex(), INT_MAX);
+}
+
 TEST_F(PlayerTest, ReadsSwitchesStrictlyAndFlagsLoosely)
 {
     Store().SetInt("sound", 2);

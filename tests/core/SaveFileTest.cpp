@@ -18,10 +18,11 @@ protected:
     }
 };
 
-TEST_F(SaveFileTest, HoldsEveryChangeInTheOrderMade)
+TEST_F(SaveFileTest, TakesAFramesChangesTogetherInTheOrderMade)
 {
     StartManagers();
     Document().SetInt("men", 4);
+    RunFrame();
     Document().AddSetMember("men", 5);
     Document().AddSetMember("men", 5);
     Document().AddSetMember("men", 6);
@@ -72,6 +73,7 @@ TEST_F(SaveFileTest, GivesWayToTheBackupWhenDamagedAndNeverReplacesIt)
         EXPECT_EQ(Player().CurrentPuzzleIndex(), 8);
 
         Player().SetCurrentPuzzleIndex(9);
+        RunFrame();
         EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
         EXPECT_EQ(Stored(BackupFile()), R"({"lv":8})");
     }
@@ -101,6 +103,7 @@ TEST_F(SaveFileTest, StaysDeletedThoughWritesWereUnderWay)
     WriteSave(R"({"lv":8})");
     StartManagers();
     Player().SetCoins(1);
+    RunFrame();
     Player().SetCoins(2);
     Document().DeleteAll();
     RunFrames(2);

@@ -38,6 +38,15 @@ TEST(PlayLevels, ANewPlayerWinsTheFirstDozen)
     EXPECT_GE(save.at("gems"), 3);
 }
 
+TEST(PlayLevels, ATapOnTheFadingSplashCannotSkipABoss)
+{
+    Driver game(Player::StartAt(10));
+    game.Do("until MaskChallengePanel");
+    game.Do("wait 0.1");
+    EXPECT_FALSE(game.Try("tap MaskChallengePanel/SkipBtn").at("ok"));
+    game.Tap("MaskChallengePanel/SkipBtn");
+}
+
 /// Drives out the cars that stand in the way, then sends one through the grandma.
 void RunIntoGrandma(Driver& game)
 {

@@ -29,7 +29,8 @@ struct Currency {
     std::string_view EarnEvent;
     std::string_view SpendEvent;
 
-    int Balance() const { return Managers::SyncData().GetInt(BalanceKey, StartingBalance); }
+    /// A debt can only come from a damaged document, and would have every smaller reward refused.
+    int Balance() const { return std::max(0, Managers::SyncData().GetInt(BalanceKey, StartingBalance)); }
 
     bool SetBalance(int balance) const
     {

@@ -22,6 +22,13 @@ namespace {
 constexpr int FirstBossIndex = 19;
 constexpr int LevelsPerBoss = 6;
 
+/// The document may come from a damaged file or a confused server, and the game must be able to count on from it.
+int SavedCount(std::string_view key)
+{
+    constexpr int Largest = 1'000'000'000;
+    return std::clamp(Managers::SyncData().GetInt(key, 0), 0, Largest);
+}
+
 }  // namespace
 
 void UserDataManager::Startup()
@@ -46,7 +53,7 @@ void UserDataManager::ResetAfterSignOut()
 
 int UserDataManager::CurrentPuzzleIndex() const
 {
-    return Managers::SyncData().GetInt(LEVEL, 0);
+    return SavedCount(LEVEL);
 }
 
 void UserDataManager::SetCurrentPuzzleIndex(int index)
@@ -57,7 +64,7 @@ void UserDataManager::SetCurrentPuzzleIndex(int index)
 
 int UserDataManager::CompletedClassicPuzzleCount() const
 {
-    return Managers::SyncData().GetInt(COMPLETED_CLASSIC, 0);
+    return SavedCount(COMPLETED_CLASSIC);
 }
 
 void UserDataManager::SetCompletedClassicPuzzleCount(int count)
@@ -67,7 +74,7 @@ void UserDataManager::SetCompletedClassicPuzzleCount(int count)
 
 int UserDataManager::CompletedBossPuzzleCount() const
 {
-    return Managers::SyncData().GetInt(COMPLETED_BOSS, 0);
+    return SavedCount(COMPLETED_BOSS);
 }
 
 void UserDataManager::SetCompletedBossPuzzleCount(int count)

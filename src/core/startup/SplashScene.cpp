@@ -7,6 +7,7 @@
 #include "core/services/IAdRules.h"
 #include "core/startup/Managers.h"
 #include "core/ui/UiUtils.h"
+#include "core/ui/panels/Panel.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/Describe.h"
@@ -16,6 +17,19 @@
 namespace Velmora {
 
 VELMORA_COMPONENT(SplashScene);
+
+namespace {
+
+/// A small level is ready for its first swipe before the fade is over, but a panel must be seen before it is answered.
+Routine ShieldPanels(Ref<CanvasGroup> splash)
+{
+    while (true) {
+        splash->SetBlocksTouches(Panel::ShowingCount() > 0);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
 
 void SplashScene::OnStart()
 {
@@ -59,8 +73,7 @@ Routine SplashScene::AskForConsent()
 
 void SplashScene::FadeOutLoadingAnimation()
 {
-    // A small level is ready for its first swipe before the fade is over.
-    GetNode().GetOrAdd<CanvasGroup>().SetBlocksTouches(false);
+    StartRoutine(ShieldPanels(GetNode().GetOrAdd<CanvasGroup>()));
     UiUtils::FadeOutAndDestroy(GetNode(), FadeDuration);
 }
 

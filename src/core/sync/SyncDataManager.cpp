@@ -20,6 +20,12 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file)
     return JsonUtils::Parse(Files::ReadText(file).value_or(""));
 }
 
+Routine AtEndOfFrame(std::function<void()> action)
+{
+    co_await EndOfFrame();
+    action();
+}
+
 }  // namespace
 
 void SyncDataManager::Startup()
@@ -75,9 +81,13 @@ void SyncDataManager::SetAutoSave(bool autoSave)
 
 void SyncDataManager::SaveData()
 {
-    _isSaveWaiting = _isWriting;
-    if (!_isWriting) {
-        Write();
+    // A frame's changes are written together, so that the disk never holds a price without what it bought.
+    if (!std::exchange(_isSaveWaiting, true) && !_isWriting) {
+        StartRoutine(AtEndOfFrame([this] {
+            if (std::exchange(_isSaveWaiting, false)) {
+                Write();
+            }
+        }));
     }
 }
 
@@ -101,8 +111,8 @@ void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
     } else {
         _writtenRevision = std::max(_writtenRevision, revision);
     }
-    if (_isSaveWaiting) {
-        SaveData();
+    if (std::exchange(_isSaveWaiting, false)) {
+        Write();
     }
 }
 

@@ -70,13 +70,12 @@ Routine GameController::OfferToFollow()
 Routine GameController::GiveAppUpdateReward()
 {
     Panel::Open(AppUpdateRewardPanel::PATH, _canvas.Get());
-    while (IsAppUpdateRewardUnclaimed()) {
+    // The player may have opened something else since the claim, and the pointer must not cover it.
+    while (IsAppUpdateRewardUnclaimed() || !IsPlayable()) {
         co_await Seconds(PollInterval);
     }
 
-    const InstanceHandle pointer = Panel::Open(ForceShowSkinPanel::PATH, _canvas.Get());
-    co_await pointer;
-    _forceShowSkinPanel = pointer.Result();
+    _forceShowSkinPanel = Panel::Open(ForceShowSkinPanel::PATH, _canvas.Get()).Wait();
     if (_forceShowSkinPanel) {
         _forceShowSkinPanel->Require<ForceShowSkinPanel>().SetHandPos(SkinBtn());
         SkinBtn().SetParent(_canvas.Get());

@@ -1,3 +1,4 @@
+#include "core/settings/QuitPanel.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/render/Camera.h"
 #include "support/LevelTest.h"
@@ -186,6 +187,20 @@ TEST_F(LevelPlay, OffersComeOneAfterAnotherAndEndAtTheSkinButton)
     EXPECT_TRUE(IsOpen("SkinPanel"));
     EXPECT_FALSE(IsOpen("ForceShowSkin"));
     EXPECT_TRUE(IsOpen("Hud/Buttons/SkinBtn"));
+}
+
+TEST_F(LevelPlay, TheSkinPointerNeverCoversAnotherPanel)
+{
+    Player().SetInstallVersion("1.1.8");
+    Open(TwoCars);
+    TapWhenReady("AppUpdateRewardPanel/SafeArea/Bg/ClaimBtn");
+    const Ref<Node> other = Panel::Open(QuitPanel::PATH).Wait();
+    RunFor(2);
+    EXPECT_FALSE(IsOpen("ForceShowSkin"));
+
+    Panel::DestroyPanel(other.Get());
+    RunFor(1);
+    EXPECT_TRUE(IsOpen("ForceShowSkin"));
 }
 
 TEST_F(LevelPlay, ASecondTapCannotSkipASecondLevel)
