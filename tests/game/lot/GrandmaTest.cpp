@@ -1,4 +1,5 @@
 #include "engine/anim/ClipPlayer.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/lot/GuardController.h"
 #include "support/LevelTest.h"
 
@@ -32,6 +33,22 @@ grandma 0,0 2,0 2,1)");
         EXPECT_TRUE(IsAt(cell)) << cell.ToString();
         EXPECT_NEAR(glm::dot(Her().Forward(), facing), 1, 1e-4) << cell.ToString();
         RunFor(0.7);
+    }
+}
+
+TEST_F(Grandma, StaysOutOfTheNextLaneWhileSheTurns)
+{
+    Open(R"(
++-----+
+|...AA|
+|...aa|
+|...aa|
++-----+
+grandma 2,0 2,1)");
+    const float lane = Car(0)->GetNode().Require<BoxCollider>().WorldBounds().Min.x;
+    for (int look = 0; look < 100; ++look) {
+        RunFor(0.02);
+        ASSERT_LT(Her().Require<BoxCollider>().WorldBounds().Max.x, lane);
     }
 }
 
