@@ -75,8 +75,8 @@ TEST_F(UpdateNoticeTest, TheSecondOfTwoButtonsIsALinkAndSkippingLastsForThatNoti
 TEST_F(UpdateNoticeTest, AnUnusableAnswerNeverBlocksTheLevel)
 {
     for (const std::string& answer :
-         std::vector<std::string>{"{", "[]", R"({"result":1})", Notice(4, {}), Notice(0, {"update"}),
-                                  R"({"result":{"buttons":[{"action":"update"}]}})"}) {
+         std::vector<std::string>{"{", "[]", R"({"result":1})", Notice(4, {}), Notice(4, {"dance", ""}),
+                                  Notice(0, {"update"}), R"({"result":{"buttons":[{"action":"update"}]}})"}) {
         LaunchWith(answer);
         EXPECT_TRUE(_mayPlay) << answer;
     }

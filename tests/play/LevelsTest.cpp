@@ -47,6 +47,14 @@ TEST(PlayLevels, ATapOnTheFadingSplashCannotSkipABoss)
     game.Tap("MaskChallengePanel/SkipBtn");
 }
 
+TEST(PlayLevels, TheSplashGoesThoughThePlayerLeavesAtOnce)
+{
+    Driver game(Player::StartAt(5));
+    game.Tap("Hud/BuildBtn");
+    EXPECT_TRUE(game.IsVisible("Splash"));
+    game.Do("until-gone Splash 1");
+}
+
 /// Drives out the cars that stand in the way, then sends one through the grandma.
 void RunIntoGrandma(Driver& game)
 {

@@ -6,7 +6,6 @@
 #include "core/scenes/Utils.h"
 #include "core/services/IAdRules.h"
 #include "core/startup/Managers.h"
-#include "core/ui/UiUtils.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/assets/Scenes.h"
 #include "engine/base/Time.h"
@@ -20,13 +19,17 @@ VELMORA_COMPONENT(SplashScene);
 
 namespace {
 
-/// A small level is ready for its first swipe before the fade is over, but a panel must be seen before it is answered.
-Routine ShieldPanels(Ref<CanvasGroup> splash)
+/// Not a tween: a trip to the city kills all of those, and the splash would stay over every scene.
+Routine FadeAway(Ref<CanvasGroup> splash, float duration)
 {
-    while (true) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::RealDelta()) {
+        const float left = 1 - elapsed / duration;
+        splash->SetAlpha(left * left);
+        // A small level is ready for its first swipe by now, but a panel must be seen before it is answered.
         splash->SetBlocksTouches(Panel::ShowingCount() > 0);
         co_await NextFrame();
     }
+    splash->GetNode().Destroy();
 }
 
 }  // namespace
@@ -73,8 +76,7 @@ Routine SplashScene::AskForConsent()
 
 void SplashScene::FadeOutLoadingAnimation()
 {
-    StartRoutine(ShieldPanels(GetNode().GetOrAdd<CanvasGroup>()));
-    UiUtils::FadeOutAndDestroy(GetNode(), FadeDuration);
+    StartRoutine(FadeAway(GetNode().GetOrAdd<CanvasGroup>(), FadeDuration));
 }
 
 }  // namespace Velmora

@@ -13,6 +13,12 @@ std::string TextOf(const Json& object, std::string_view key)
     return DictionaryExtension::GetString(object, key).value_or("");
 }
 
+bool DoesSomething(const UpdateNotice::Choice& button)
+{
+    constexpr std::array<std::string_view, 4> Actions{"update", "openUrl", "cancel", "skip"};
+    return std::ranges::count(Actions, button.Action) > 0;
+}
+
 }  // namespace
 
 std::optional<UpdateNotice> UpdateNotice::FromAnswer(std::string_view answer)
@@ -37,8 +43,9 @@ std::optional<UpdateNotice> UpdateNotice::FromAnswer(std::string_view answer)
             }
         }
     }
-    if (notice.Buttons.empty()) {
-        throw std::runtime_error("the notice has no buttons");
+    // The level waits for the notice, so one that cannot be acted on would lock the player out.
+    if (std::ranges::none_of(notice.Buttons, DoesSomething)) {
+        throw std::runtime_error("the notice has no button that does anything");
     }
     return notice;
 }
