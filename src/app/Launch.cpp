@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Settings.h"
@@ -11,7 +12,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdio>
 
 namespace Velmora {
@@ -26,19 +26,11 @@ struct Paths {
     std::optional<std::string> SettingsFile;
 };
 
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 glm::ivec2 ParseSize(std::string_view text)
 {
     const std::size_t cross = text.find('x');
-    const glm::ivec2 size{ParseWhole<int>(text.substr(0, cross)).value_or(0),
-                          ParseWhole<int>(text.substr(cross + 1)).value_or(0)};
+    const glm::ivec2 size{ParseNumber<int>(text.substr(0, cross)).value_or(0),
+                          ParseNumber<int>(text.substr(cross + 1)).value_or(0)};
     if (cross == std::string_view::npos || size != glm::clamp(size, SmallestSide, LargestSide)) {
         throw CLI::ValidationError("--size",
                                    fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
@@ -48,7 +40,7 @@ glm::ivec2 ParseSize(std::string_view text)
 
 std::uint64_t ParseSeed(std::string_view text)
 {
-    if (const auto seed = ParseWhole<std::uint64_t>(text)) {
+    if (const auto seed = ParseNumber<std::uint64_t>(text)) {
         return *seed;
     }
     throw CLI::ValidationError("--seed", "expected a whole number, not below 0");

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/image/Bitmap.h"

@@ -36,10 +36,10 @@ Node& PraiseDialog::PreparePrize(std::string_view path)
     return prize;
 }
 
-void PraiseDialog::ShowCounters(bool isInteractable)
+void PraiseDialog::ShowCounters()
 {
     HudUtils::SetHudTop();
-    HudUtils::FadeIn(isInteractable);
+    HudUtils::FadeIn(false);
     HudUtils::DisableHudButton();
 }
 

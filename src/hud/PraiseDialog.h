@@ -19,7 +19,7 @@ protected:
     Node& PreparePrize(std::string_view path);
 
     /// Puts the counters over the panel, for the money to fly into. They take no taps there.
-    static void ShowCounters(bool isInteractable);
+    static void ShowCounters();
     void AddFireworks();
     void RemoveFireworks();
 

@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
@@ -33,15 +32,6 @@ constexpr float HandFrameTime = 0.05f;
 constexpr Vec3 TextDip{0, -5, 0};
 constexpr float HudFadeTime = 0.5f;
 
-Node& SceneRoot(std::string_view name)
-{
-    Node* root = World::Get().Find(name);
-    if (!root) {
-        throw ContentError(fmt::format("the mini-game's scene has no \"{}\"", name));
-    }
-    return *root;
-}
-
 }  // namespace
 
 VELMORA_COMPONENT(STC_GameController);
@@ -55,8 +45,8 @@ void STC_GameController::Describe(TypeBuilder<STC_GameController>& type)
 void STC_GameController::OnCreate()
 {
     s_current = this;
-    _gameCanvasTf = SceneRoot("Canvas");
-    _cameraController = SceneRoot("Cameras").Require<STC_CameraController>();
+    _gameCanvasTf = Utils::RequireSceneNode("Canvas");
+    _cameraController = Utils::RequireSceneNode("Cameras").Require<STC_CameraController>();
     _player = GameRoot().Require<STC_PlayerController>("STC_Player");
     _car = GameRoot().Require<STC_CarController>("STC_Car");
     _hitBtnTransform = _gameCanvasTf->Require("HitButton");
@@ -110,7 +100,7 @@ void STC_GameController::OnDestroy()
 Node& STC_GameController::GameRoot()
 {
     if (!_gameRoot) {
-        _gameRoot = SceneRoot("SceneRoot");
+        _gameRoot = Utils::RequireSceneNode("SceneRoot");
     }
     return *_gameRoot;
 }

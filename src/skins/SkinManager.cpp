@@ -47,7 +47,7 @@ void SkinManager::Startup()
 
 void SkinManager::ResetResettable(bool isHard)
 {
-    _themeChanger.ResetResettable(false);
+    _themeChanger.ResetSkinChanger(false);
     for (SkinRes* record : _curSkinLoadedResAry.Values) {
         if (record) {
             record->ResetResettable(isHard);
@@ -152,7 +152,7 @@ void SkinManager::ForgetUnknownSkin(SkinType type)
 void SkinManager::ImmediatelyUnloadLastSkinResBeforeNext(SkinType type)
 {
     if (type == SkinType::Theme) {
-        _themeChanger.ResetResettable(false);
+        _themeChanger.ResetSkinChanger(false);
     }
     if (ISkinnedLevel* level = Level()) {
         level->BeforeSkinChange(type);

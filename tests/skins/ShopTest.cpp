@@ -1,5 +1,3 @@
-#include "engine/ui/Button.h"
-#include "skins/popups/UnlockSkinPanel.h"
 #include "skins/shop/SkinPanel.h"
 #include "support/LevelTest.h"
 
@@ -38,10 +36,7 @@ TEST_P(Shop, TakesThePriceAndPutsTheSkinOnAfterThePopup)
     EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(0, 0));
     EXPECT_TRUE(Wanted().IsUnlocked());
 
-    Node& popup = World::Get().FindAll<UnlockSkinPanel>().at(0)->GetNode();
-    Button& proceed = popup.Require<Button>("SafeArea/Bg/ContinueBtn");
-    RunUntil([&] { return proceed.IsInteractable(); });
-    proceed.Clicked.Emit();
+    TapWhenReady("UnlockSkinPanel/ContinueBtn");
     RunFor(1);
     EXPECT_EQ(Managers::Skin().GetCurLoadedSkinRes(SkinType::Theme), &Wanted());
     EXPECT_EQ(Player().CurrentCarSkinId(), UserDataManager::DEFAULT_CAR_SKIN_ID);

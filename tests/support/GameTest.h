@@ -75,6 +75,14 @@ protected:
     static FakeAds& Ads() { return Managers::Get<FakeAds>(); }
     StandIns& Vendors() { return _standIns; }
 
+    /// The analytics events that begin so.
+    static std::vector<std::string> EventsOf(std::string_view prefix)
+    {
+        std::vector<std::string> events = Analytics().Events;
+        std::erase_if(events, [&](const std::string& event) { return !event.starts_with(prefix); });
+        return events;
+    }
+
 private:
     template <class Role, class Fake>
     static void FillIn(Managers& managers)

@@ -36,6 +36,9 @@ protected:
         RemoteConfig().Values[RemoteConfigKeys::SMASH_THE_CAR_INTERVAL] = "-1";
     }
 
+    /// The run is static, and would otherwise be the next test's.
+    ~LevelTest() override { GameData::ClearCurrent(); }
+
     /// Closes the game and starts it again on the same data, with no level open.
     void Restart()
     {
@@ -106,14 +109,6 @@ protected:
             return now && last && glm::distance(*now, *last) < 1;
         });
         TapAnyway(path);
-    }
-
-    /// The analytics events that begin so.
-    static std::vector<std::string> EventsOf(std::string_view prefix)
-    {
-        std::vector<std::string> events = Analytics().Events;
-        std::erase_if(events, [&](const std::string& event) { return !event.starts_with(prefix); });
-        return events;
     }
 
     static GameController& Level() { return *GameController::Current(); }

@@ -1,9 +1,10 @@
 #include "drive/Arguments.h"
 
+#include "platform/base/Numbers.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -20,11 +21,10 @@ std::string_view Trimmed(std::string_view text)
 }
 
 template <class Number>
-std::optional<Number> Parse(std::string_view word)
+std::optional<Number> ParseFinite(std::string_view word)
 {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    return error == std::errc() && end == word.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    const std::optional<Number> number = ParseNumber<Number>(word);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 [[noreturn]] void Reject(std::string_view expected, std::string_view word)
@@ -54,7 +54,7 @@ std::string_view Arguments::Word(std::string_view what)
 double Arguments::Number(std::string_view what)
 {
     const std::string_view word = Word(what);
-    if (const auto number = Parse<double>(word)) {
+    if (const auto number = ParseFinite<double>(word)) {
         return *number;
     }
     Reject(fmt::format("a number for {}", what), word);
@@ -63,7 +63,7 @@ double Arguments::Number(std::string_view what)
 int Arguments::Integer(std::string_view what)
 {
     const std::string_view word = Word(what);
-    if (const auto number = Parse<int>(word)) {
+    if (const auto number = ParseFinite<int>(word)) {
         return *number;
     }
     Reject(fmt::format("a whole number for {}", what), word);
@@ -93,7 +93,7 @@ double Arguments::TrailingSeconds(double fallback)
 {
     const std::string_view text = Trimmed(_text);
     const std::size_t gap = text.find_last_of(Blanks);
-    if (gap == std::string_view::npos || !Parse<double>(text.substr(gap + 1))) {
+    if (gap == std::string_view::npos || !ParseFinite<double>(text.substr(gap + 1))) {
         return fallback;
     }
     _text = text.substr(0, gap);

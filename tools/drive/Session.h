@@ -5,7 +5,7 @@
 #include "drive/devices/RecordingUrlOpener.h"
 #include "drive/devices/ScriptedPicturePicker.h"
 #include "engine/base/Math.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/window/Events.h"

@@ -1,5 +1,6 @@
 #include "ads/plugins/InhouseAd.h"
 
+#include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/JsonUtils.h"
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
@@ -14,12 +15,6 @@ using Platform::AndroidBridge;
 using Platform::CurrentActivity;
 
 namespace {
-
-std::optional<std::string> TextAt(const Json& message, std::string_view key)
-{
-    const auto value = message.find(key);
-    return value != message.end() && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
-}
 
 void RaiseFor(std::string_view format, const Signal<>& ofInterstitial, const Signal<>& ofVideo)
 {
@@ -57,8 +52,8 @@ void ShowRewardedVideo()
 void HandleEvent(std::string_view message)
 {
     const Json fields = JsonUtils::Parse(message).value_or(Json::object());
-    const std::optional<std::string> event = TextAt(fields, "evt");
-    const std::optional<std::string> format = TextAt(fields, "format");
+    const std::optional<std::string> event = DictionaryExtension::GetString(fields, "evt");
+    const std::optional<std::string> format = DictionaryExtension::GetString(fields, "format");
     const EventParameters parameters = format ? EventParameters{{"adformat", *format}} : EventParameters();
 
     if (event == "SHOW" && format) {

@@ -9,8 +9,11 @@
 #include "core/startup/Managers.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Scenes.h"
+#include "engine/base/Asset.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+
+#include <fmt/format.h>
 
 namespace Velmora::Utils {
 
@@ -98,6 +101,15 @@ Signal<>& OnRestartGame()
 Until UntilReadyToActivate(Handle sceneLoad)
 {
     return Until([sceneLoad] { return sceneLoad.IsDone() || sceneLoad.Progress() >= Scenes::ReadyProgress; });
+}
+
+Node& RequireSceneNode(std::string_view name)
+{
+    Node* node = World::Get().Find(name);
+    if (!node) {
+        throw ContentError(fmt::format("the scene has no \"{}\"", name));
+    }
+    return *node;
 }
 
 void SetCurrentUiCanvas(Node* canvas)

@@ -47,6 +47,9 @@ Until UntilReadyToActivate(Handle sceneLoad);
 
 // The interface.
 
+/// An active node that the open scene must have. Throws `ContentError` without it.
+Node& RequireSceneNode(std::string_view name);
+
 /// The controllers of the game scene and the city name their canvas when they are created.
 void SetCurrentUiCanvas(Node* canvas);
 /// Where panels, overlays and toasts go: the canvas that was named, else the node "Canvas", else null.

@@ -68,12 +68,6 @@ Tween Tween::Eased(Ease ease)
     return std::move(*this);
 }
 
-Tween Tween::Delayed(float seconds)
-{
-    _track->Delay += seconds;
-    return std::move(*this);
-}
-
 Tween Tween::Loops(int count, Loop kind)
 {
     _track->LoopCount = count;
@@ -160,11 +154,6 @@ Sequence& Sequence::InRealTime()
 {
     _whole = _whole.InRealTime();
     return *this;
-}
-
-Tween Sequence::AsTween()
-{
-    return std::move(_whole);
 }
 
 TweenHandle Sequence::Play()

@@ -61,7 +61,6 @@ public:
 
     /// The default is `OutQuad`.
     Tween Eased(Ease ease);
-    Tween Delayed(float seconds);
     /// Each way counts as one.
     Tween Loops(int count, Loop kind = Loop::Restart);
     Tween OnComplete(std::function<void()> callback);
@@ -96,8 +95,6 @@ public:
     Sequence& OnComplete(std::function<void()> callback);
     Sequence& InRealTime();
 
-    /// The whole as one step of another sequence.
-    Tween AsTween();
     TweenHandle Play();
 
 private:

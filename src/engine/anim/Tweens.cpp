@@ -68,16 +68,6 @@ Tween MoveLocalY(Node& node, float to, float duration)
     return LocalCoordinate(node, 1, to, duration);
 }
 
-Tween MoveLocalZ(Node& node, float to, float duration)
-{
-    return LocalCoordinate(node, 2, to, duration);
-}
-
-Tween MoveAnchored(Node& node, Vec2 to, float duration)
-{
-    return RectProperty(node, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
-}
-
 Tween MoveAnchoredX(Node& node, float to, float duration)
 {
     return AnchoredCoordinate(node, 0, to, duration);

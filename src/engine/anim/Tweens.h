@@ -33,9 +33,7 @@ Tween MoveLocal(Node& node, Vec3 to, float duration);
 /// These leave the other coordinates to others.
 Tween MoveLocalX(Node& node, float to, float duration);
 Tween MoveLocalY(Node& node, float to, float duration);
-Tween MoveLocalZ(Node& node, float to, float duration);
 
-Tween MoveAnchored(Node& node, Vec2 to, float duration);
 Tween MoveAnchoredX(Node& node, float to, float duration);
 Tween MoveAnchoredY(Node& node, float to, float duration);
 Tween SizeDelta(Node& node, Vec2 to, float duration);

@@ -48,11 +48,6 @@ std::vector<AssetLocation> Locate(std::span<const std::string> labels, Assets::M
 
 }  // namespace
 
-bool Assets::Exists(std::string_view address)
-{
-    return AssetStore::Get().GetCatalogue().Find(address) != nullptr;
-}
-
 std::shared_ptr<Asset> Assets::LoadAny(std::string_view address)
 {
     return AssetStore::Get().Resolve(address);

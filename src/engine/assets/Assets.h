@@ -18,8 +18,6 @@ namespace Assets {
 
 enum class Merge { Union, Intersection };
 
-bool Exists(std::string_view address);
-
 std::shared_ptr<Asset> LoadAny(std::string_view address);
 Handle LoadAnyAsync(std::string_view address);
 

@@ -94,11 +94,6 @@ public:
         }
     }
 
-    bool HasListeners() const
-    {
-        return std::any_of(_listeners.begin(), _listeners.end(), [](const auto& each) { return each->IsLive(); });
-    }
-
 private:
     struct Listener : ListenerState {
         Callback Call;

@@ -60,11 +60,6 @@ std::int64_t Time::UnixSeconds()
     return static_cast<std::int64_t>(std::floor(Platform::Clock::Get().UnixTime()));
 }
 
-std::int64_t Time::UnixMilliseconds()
-{
-    return static_cast<std::int64_t>(std::floor(Platform::Clock::Get().UnixTime() * 1000));
-}
-
 std::int64_t Time::FrameCount()
 {
     return FrameClock::Get().FrameCount();

@@ -22,7 +22,6 @@ float RealDelta();
 float RealTime();
 /// Whole seconds since the Unix epoch.
 std::int64_t UnixSeconds();
-std::int64_t UnixMilliseconds();
 std::int64_t FrameCount();
 
 /// Game seconds per real second; 0 holds game time still.

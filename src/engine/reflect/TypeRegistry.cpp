@@ -59,11 +59,6 @@ const ComponentType* TypeRegistry::FindComponent(std::type_index type)
     return Lookup(All().componentsByType, type);
 }
 
-bool TypeRegistry::HasEvent(std::string_view name)
-{
-    return std::ranges::any_of(Components(), [name](const ComponentType& type) { return type.Info().FindEvent(name); });
-}
-
 const std::deque<AssetType>& TypeRegistry::AssetTypes()
 {
     return All().assets;

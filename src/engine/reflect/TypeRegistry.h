@@ -37,8 +37,6 @@ inline constexpr std::string_view TypeKey = "type";
 const std::deque<ComponentType>& Components();
 const ComponentType* FindComponent(std::string_view name);
 const ComponentType* FindComponent(std::type_index type);
-/// Whether any component answers to this clip event.
-bool HasEvent(std::string_view name);
 
 const std::deque<AssetType>& AssetTypes();
 /// By the address's ending, and by `typeName` where several types share it.

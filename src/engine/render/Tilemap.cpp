@@ -1,7 +1,7 @@
 #include "engine/render/Tilemap.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 namespace Velmora {
 

@@ -45,8 +45,6 @@ public:
     /// From the upper-right anchor to the upper-right corner.
     Vec2 OffsetMax() const;
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
 
     Vec2 Size() const;
     /// Reaches that size whatever the anchors are.

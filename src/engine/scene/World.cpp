@@ -69,12 +69,6 @@ std::vector<Scene*> World::Scenes() const
     return scenes;
 }
 
-Scene* World::FindScene(std::string_view name) const
-{
-    const auto found = std::ranges::find_if(_scenes, [name](const auto& scene) { return scene->Name() == name; });
-    return found == _scenes.end() ? nullptr : found->get();
-}
-
 std::vector<Node*> World::Roots() const
 {
     std::vector<Node*> roots;

@@ -20,7 +20,6 @@ public:
     void RemoveScene(Scene& scene);
     /// In the order they were added, without the kept scene.
     std::vector<Scene*> Scenes() const;
-    Scene* FindScene(std::string_view name) const;
 
     /// Where nodes with no parent go. While no scene is loaded, that is the kept one.
     Scene& ActiveScene() const { return _active ? *_active : *_kept; }

@@ -19,7 +19,6 @@ class StringTable;
 /// It starts in the locale that the player chose last, else in the system's if it has that one.
 class Localization final : public Service<Localization> {
 public:
-    static constexpr std::string_view TableName = "Language";
     static constexpr std::string_view DefaultLocale = "en";
     static constexpr std::array<std::string_view, 12> Locales = {"en", "fr", "de", "ja", "pt",      "ru",
                                                                  "es", "nl", "it", "ko", "zh-Hans", "zh-Hant"};

@@ -1,9 +1,9 @@
 #include "engine/text/RichText.h"
 
 #include "engine/text/Utf8.h"
+#include "platform/base/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Velmora {
 namespace {
@@ -32,11 +32,8 @@ std::optional<float> ParseScale(std::string_view value, float baseSize)
 {
     const bool isPercent = value.ends_with('%');
     value.remove_suffix(isPercent ? 1 : 0);
-    float number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    const float scale = number / (isPercent ? 100 : baseSize);
-    const bool isValid = error == std::errc() && end == value.data() + value.size();
-    return isValid && scale > 0 && scale <= LargestScale ? std::optional(scale) : std::nullopt;
+    const float scale = ParseNumber<float>(value).value_or(0) / (isPercent ? 100 : baseSize);
+    return scale > 0 && scale <= LargestScale ? std::optional(scale) : std::nullopt;
 }
 
 /// The tags that are open at some point of a text. They may close in any order.

@@ -1,6 +1,6 @@
 #include "engine/text/TextPainter.h"
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <cmath>

@@ -30,7 +30,6 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 
     void SetMode(ImageMode mode) { _mode = mode; }
-    void SetPreserveAspect(bool preserves) { _preservesAspect = preserves; }
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }

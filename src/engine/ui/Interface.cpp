@@ -2,7 +2,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/input/Screen.h"
-#include "engine/render/InterfaceFrame.h"
+#include "engine/render/frame/InterfaceFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DisplayOrder.h"
 #include "engine/ui/InputRouter.h"

@@ -37,7 +37,6 @@ public:
     void SetWrap(bool wraps) { _wraps = wraps; }
     void SetShrink(bool shrinks) { _shrinks = shrinks; }
     void SetRichText(bool isRich) { _isRich = isRich; }
-    void SetOutlineColor(const Color& color) { _outlineColor = color; }
 
     /// At full size, without wrapping.
     float PreferredWidth() const;

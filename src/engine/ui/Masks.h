@@ -14,7 +14,6 @@ public:
     static void Describe(TypeBuilder<HoleMask>& type);
 
     Node* Hole() const { return _hole.Get(); }
-    void SetHole(Node* hole) { _hole = hole; }
 
 private:
     Ref<Node> _hole;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Interface.h"
 #include "platform/window/Keyboard.h"

@@ -8,14 +8,11 @@ namespace Velmora {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 
 namespace Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
-Tween Recolor(Graphic& graphic, Color to, float duration);
-Tween Fill(Image& image, float amount, float duration);
 
 }  // namespace Tweens
 }  // namespace Velmora

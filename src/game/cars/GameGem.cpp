@@ -12,6 +12,8 @@
 #include "game/controller/GameController.h"
 #include "hud/counters/GemHud.h"
 
+#include <algorithm>
+
 namespace Velmora {
 
 VELMORA_COMPONENT(GameGem);
@@ -89,16 +91,12 @@ void GameGem::Arrive()
 
 void GameGem::PlayParticle()
 {
-    for (const Ref<ParticleSystem>& particles : _particles) {
-        particles->Play();
-    }
+    std::ranges::for_each(_particles, &ParticleSystem::Play);
 }
 
 void GameGem::StopParticle()
 {
-    for (const Ref<ParticleSystem>& particles : _particles) {
-        particles->Stop();
-    }
+    std::ranges::for_each(_particles, &ParticleSystem::Stop);
 }
 
 }  // namespace Velmora

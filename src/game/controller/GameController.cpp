@@ -11,7 +11,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/World.h"
 #include "game/lot/EmojiCache.h"
 #include "game/lot/ExitGateController.h"
 #include "game/lot/GuardController.h"
@@ -28,20 +27,18 @@ VELMORA_COMPONENT(GameController);
 
 namespace {
 
+constexpr std::string_view Str_SceneRoot = "SceneRoot";
+constexpr std::string_view Str_SceneContentRoot = "SceneContentRoot";
+constexpr std::string_view Str_CarRoot = "CarRoot";
+constexpr std::string_view Str_WallRoot = "WallRoot";
+constexpr std::string_view Str_ObstaclesRoot = "ObstaclesRoot";
+constexpr std::string_view Str_GemRoot = "GemRoot";
+
 /// In the order of `EScenePart`.
 constexpr std::array ScenePartNames{"top", "bottom", "left", "right", "bossTop"};
 
 /// A run that is shorter has not been played yet.
 constexpr float UnplayedDuration = 0.1f;
-
-Node& RequireRoot(std::string_view name)
-{
-    Node* root = World::Get().Find(name);
-    if (!root) {
-        throw ContentError(fmt::format("the game scene has no \"{}\"", name));
-    }
-    return *root;
-}
 
 void InitObstacles(Node& obstacle)
 {
@@ -59,17 +56,17 @@ void GameController::OnCreate()
         skins->SetLevel(*this);
     }
 
-    _sceneContentRootTf = RequireRoot("SceneRoot").Require("SceneContentRoot");
+    _sceneContentRootTf = Utils::RequireSceneNode(Str_SceneRoot).Require(Str_SceneContentRoot);
     for (std::size_t part = 0; part < _tfSceneParts.size(); ++part) {
         _tfSceneParts[part] = _sceneContentRootTf->Require(ScenePartNames[part]);
     }
-    _carRootTf = CreateContainer("CarRoot");
-    _wallRootTf = CreateContainer("WallRoot");
-    _obstacleRootTf = CreateContainer("ObstaclesRoot");
-    _gemRoot = CreateContainer("GemRoot");
+    _carRootTf = CreateContainer(Str_CarRoot);
+    _wallRootTf = CreateContainer(Str_WallRoot);
+    _obstacleRootTf = CreateContainer(Str_ObstaclesRoot);
+    _gemRoot = CreateContainer(Str_GemRoot);
     _exitGate = GetNode().Require<ExitGateController>("Exit");
 
-    _canvas = RequireRoot("GameCanvas");
+    _canvas = Utils::RequireSceneNode("GameCanvas");
     _gemCanvas = _canvas->Require("GemCanvas");
     _emoji = _canvas->Require("Emoji");
     _carCoin = _canvas->Require("CarCoin");
@@ -78,9 +75,9 @@ void GameController::OnCreate()
     BindHud();
 }
 
-Node& GameController::CreateContainer(std::string name) const
+Node& GameController::CreateContainer(std::string_view name) const
 {
-    return Node::Create(std::move(name), _sceneContentRootTf.Get());
+    return Node::Create(std::string(name), _sceneContentRootTf.Get());
 }
 
 void GameController::OnStart()
@@ -106,11 +103,10 @@ void GameController::InitGame()
     InitCamera();
     BuildScene();
     BuildGround();
+    BuildCars();
     BuildWalls();
     BuildObstacles();
-    if (CanBuildCars()) {
-        RebuildCars();
-    }
+    BuildGrandma();
 
     ShowSkinRemindToast(false);
     StartRoutine(CheckPlayTutorial());
@@ -134,6 +130,20 @@ void GameController::LoadPuzzle()
     }
 }
 
+void GameController::BuildCars()
+{
+    if (CanBuildCars()) {
+        StartRoutine(InitCars());
+    }
+}
+
+void GameController::BuildGrandma()
+{
+    if (CanBuildCars()) {
+        LoadGrandma();
+    }
+}
+
 void GameController::RebuildCars()
 {
     StartRoutine(InitCars());
@@ -144,16 +154,12 @@ void GameController::RefreshWalls(std::shared_ptr<Template> wall)
 {
     _wallRootTf->SetActive(false);
     _wallRootTf->Destroy();
-    _wallRootTf = CreateContainer("WallRoot");
+    _wallRootTf = CreateContainer(Str_WallRoot);
 
-    for (const Orientation side : WallData::Sides) {
-        for (const WallSegment& segment : _data->Puzzle.Wall.On(side)) {
-            for (int cell = segment.Start; cell < segment.End; ++cell) {
-                Node& piece = wall ? wall->Instantiate() : TemplateCache::InstantiateWall();
-                piece.SetParent(_wallRootTf.Get(), Keep::LocalPose);
-                piece.Add<WallController>().Init(cell, side);
-            }
-        }
+    for (const auto [side, along] : _data->Puzzle.Wall.Pieces()) {
+        Node& piece = wall ? wall->Instantiate() : TemplateCache::InstantiateWall();
+        piece.SetParent(_wallRootTf.Get(), Keep::LocalPose);
+        piece.Add<WallController>().Init(along, side);
     }
 }
 

@@ -117,10 +117,12 @@ private:
     void OnUpdate() override;
 
     // GameController.cpp
-    Node& CreateContainer(std::string name) const;
+    Node& CreateContainer(std::string_view name) const;
     void InitGame();
     void LoadPuzzle();
+    void BuildCars();
     void BuildObstacles();
+    void BuildGrandma();
     void LoadGrandma();
     Routine CheckPlayTutorial();
     void AfterInit();

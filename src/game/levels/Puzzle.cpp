@@ -24,6 +24,19 @@ std::vector<WallSegment>& WallData::On(Orientation side)
     return const_cast<std::vector<WallSegment>&>(std::as_const(*this).On(side));
 }
 
+std::vector<WallPiece> WallData::Pieces() const
+{
+    std::vector<WallPiece> pieces;
+    for (const Orientation side : Sides) {
+        for (const WallSegment& run : On(side)) {
+            for (int along = run.Start; along < run.End; ++along) {
+                pieces.push_back({side, along});
+            }
+        }
+    }
+    return pieces;
+}
+
 std::string PuzzleIndex::ToString() const
 {
     return fmt::format("{} : {}{} ", GlobalIndex, IsBoss ? 'B' : 'C', Index);

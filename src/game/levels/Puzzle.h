@@ -39,6 +39,13 @@ struct WallSegment {
     bool operator==(const WallSegment&) const = default;
 };
 
+/// One cell's length of wall.
+struct WallPiece {
+    Orientation Side;
+    /// A column on the north and south sides, and a row on the others.
+    int Along;
+};
+
 struct WallData {
     static constexpr std::array Sides{Orientation::North, Orientation::South, Orientation::West, Orientation::East};
 
@@ -50,6 +57,8 @@ struct WallData {
     /// The runs on one of the four `Sides`.
     const std::vector<WallSegment>& On(Orientation side) const;
     std::vector<WallSegment>& On(Orientation side);
+    /// Side by side in the order of `Sides`, and run by run.
+    std::vector<WallPiece> Pieces() const;
 
     bool operator==(const WallData&) const = default;
 };

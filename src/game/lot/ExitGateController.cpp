@@ -95,7 +95,7 @@ void ExitGateController::CloseGate()
 
 void ExitGateController::Refresh()
 {
-    // The old parts go with the old model. They are not destroyed here, since a theme chosen twice keeps its model.
+    // The old parts go with the old model.
     _anim = nullptr;
     _exitParticleLeft = _exitParticleRight = nullptr;
     if (GetNode().ChildCount() == 0) {

@@ -52,9 +52,14 @@ void GuardController::SetPathPositions(const Metrics& metrics, std::span<const I
 
     GetNode().SetPosition(metrics.GetObstaclesPos(points.front()));
     if (_pathPositions.size() > 1) {
-        _moveOrientation = GetOffset(0);
-        GetNode().SetRotation(LookRotation(_moveOrientation));
+        InitGrandmaOrientation();
     }
+}
+
+void GuardController::InitGrandmaOrientation()
+{
+    _moveOrientation = GetOffset(0);
+    GetNode().SetRotation(LookRotation(_moveOrientation));
 }
 
 Vec3 GuardController::GetOffset(int index) const
@@ -76,7 +81,7 @@ Routine GuardController::Walk()
         if (corner == 0 || corner == lastCorner) {
             TurnBackGrandma();
         } else {
-            PlayTurnGradMaAnim(GetOffset(corner));
+            TurnGrandma(corner);
         }
     }
 }
@@ -129,7 +134,13 @@ void GuardController::PlayCrashAnim(Vec3 turnOrientation)
 {
     PlayClip(STR_ANIM_FIGHT);
     PlayTurnGradMaAnim(turnOrientation);
-    Tweens::After(this, FightDuration, [this] { GetNode().Destroy(); });
+    StartRoutine(DestroySelf());
+}
+
+Routine GuardController::DestroySelf()
+{
+    co_await Seconds(FightDuration);
+    GetNode().Destroy();
 }
 
 void GuardController::PlayClip(std::string_view name)
@@ -175,10 +186,15 @@ void GuardController::BeforeSkinChange()
     _normalizedTimeBeforeChange = clip ? InverseLerp(0, clip->Length(), _animation->Time()) : 0;
 
     _animation->Stop();
+    Toolkit::TransformExtention::DestroyAllChildren(*_rootTf, true, true);
+    ClearRoot();
+}
+
+void GuardController::ClearRoot()
+{
+    _rootMeshEx->ClearSharedContent();
     _animation->SetClip(std::string(STR_ANIM_WALK), nullptr);
     _animation->SetClip(std::string(STR_ANIM_FIGHT), nullptr);
-    Toolkit::TransformExtention::DestroyAllChildren(*_rootTf, true, true);
-    _rootMeshEx->ClearSharedContent();
 }
 
 }  // namespace Velmora

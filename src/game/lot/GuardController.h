@@ -38,16 +38,20 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void InitGrandmaOrientation();
     Routine Walk();
     Routine WalkLeg(int index);
     Routine MoveToPosition(Vec3 target);
     /// From that corner to the next in the sense she is walking.
     Vec3 GetOffset(int index) const;
+    void TurnGrandma(int index) { PlayTurnGradMaAnim(GetOffset(index)); }
     void TurnBackGrandma();
     /// Only ever by a quarter turn.
     void PlayTurnGradMaAnim(Vec3 turnOrientation);
 
     void PlayClip(std::string_view name);
+    Routine DestroySelf();
+    void ClearRoot();
 
     std::vector<IVec2> _pathPositions;
     Vec3 _moveOrientation{0};

@@ -18,7 +18,7 @@ void BossWinPanel::OnCreate()
 
 void BossWinPanel::OnStart()
 {
-    ShowCounters(false);
+    ShowCounters();
     AddFireworks();
     StartRoutine(PlayOpeningAnim());
 }

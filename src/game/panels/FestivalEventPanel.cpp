@@ -55,8 +55,13 @@ void FestivalEventPanel::Init(const FestivalEventData::Event& skinEvent)
     _card->Require<ParticleSystem>("Box/light_coins").Play();
     Utils::PlayButtonLoopBreathAnim(*this, _openItBtn->GetNode().Require("Text"));
     StartRoutine(PlayFlagAnim());
-    Part<Label>("SafeArea/Title/Content").SetKey(_event.Name + "-title");
+    UpdateTitle();
     ShowFirstGift();
+}
+
+void FestivalEventPanel::UpdateTitle()
+{
+    Part<Label>("SafeArea/Title/Content").SetKey(_event.Name + "-title");
 }
 
 std::vector<std::pair<SkinType, int>> FestivalEventPanel::Gifts() const

@@ -33,6 +33,7 @@ private:
     /// The car, the theme and the grandma, as far as the festival has them.
     std::vector<std::pair<SkinType, int>> Gifts() const;
     void ShowFirstGift();
+    void UpdateTitle();
     Routine PlayFlagAnim();
 
     void OnOpenClicked();

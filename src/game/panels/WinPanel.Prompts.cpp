@@ -55,7 +55,7 @@ Routine WinPanel::ShowRateUsIfNeed()
     if (!_gameController->ShouldShowRateUs()) {
         co_return;
     }
-    const InstanceHandle load = Panel::Open(RatePanelAndroid::PATH, GetNode().Parent());
+    const InstanceHandle load = OpenBeside(RatePanelAndroid::PATH);
     co_await load;
     for (const Ref<Node> ratePanel = load.Result(); ratePanel;) {
         co_await NextFrame();
@@ -69,7 +69,7 @@ Routine WinPanel::ShowNoticeSignIfNeed()
     }
     UserDataManager& player = Managers::UserData();
     player.SetShowNoticeSignCount(player.ShowNoticeSignCount() + 1);
-    const InstanceHandle load = Panel::Open(NoticeSignPanel::PATH, GetNode().Parent());
+    const InstanceHandle load = OpenBeside(NoticeSignPanel::PATH);
     co_await load;
 }
 

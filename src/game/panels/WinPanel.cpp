@@ -49,7 +49,7 @@ void WinPanel::OnCreate()
 
 void WinPanel::OnStart()
 {
-    ShowCounters(false);
+    ShowCounters();
     StartRoutine(PlayAnim());
 }
 

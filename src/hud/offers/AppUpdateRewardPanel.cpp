@@ -16,6 +16,11 @@ VELMORA_COMPONENT(AppUpdateRewardPanel);
 void AppUpdateRewardPanel::OnCreate()
 {
     OnClick("SafeArea/Bg/ClaimBtn", &AppUpdateRewardPanel::OnClaimClicked);
+    InitValue();
+}
+
+void AppUpdateRewardPanel::InitValue()
+{
     Part<Label>("SafeArea/Bg/Coin/Count").SetText(GainText(RewardCoins));
     Part<Label>("SafeArea/Bg/Gem/Count").SetText(GainText(RewardGems));
 }

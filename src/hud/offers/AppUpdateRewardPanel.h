@@ -14,6 +14,7 @@ private:
     static constexpr int RewardGems = 20;
 
     void OnCreate() override;
+    void InitValue();
 
     void OnClaimClicked();
 };

@@ -18,8 +18,13 @@ void FacebookPanel::OnCreate()
 {
     OnClick("SafeArea/Bg/FollowBtn", &FacebookPanel::OnFollowClicked);
     OnClick("SafeArea/Bg/LaterBtn", &FacebookPanel::OnLaterClicked);
-    Part<Label>("SafeArea/Bg/FollowBtn/Box/Count").SetText(GainText(GemBonusPanel::RewardGems));
+    InitGemValusCount();
     Lifecycle::Get().FocusChanged.Connect(this, &FacebookPanel::OnFocusChanged);
+}
+
+void FacebookPanel::InitGemValusCount()
+{
+    Part<Label>("SafeArea/Bg/FollowBtn/Box/Count").SetText(GainText(GemBonusPanel::RewardGems));
 }
 
 void FacebookPanel::OnStart()
@@ -46,7 +51,7 @@ void FacebookPanel::OnFocusChanged(bool hasFocus)
 {
     if (hasFocus && _isClickFollow && !Managers::UserData().IsClaimedFollowFBReward() && Settle()) {
         Managers::Analytics().LogEvent("Media_Facebook_success");
-        Panel::Open(GemBonusPanel::PATH, GetNode().Parent());
+        OpenBeside(GemBonusPanel::PATH);
         Close();
     }
 }

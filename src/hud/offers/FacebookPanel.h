@@ -12,6 +12,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void InitGemValusCount();
 
     void OnFollowClicked();
     void OnLaterClicked();

@@ -14,6 +14,11 @@ VELMORA_COMPONENT(GemBonusPanel);
 void GemBonusPanel::OnCreate()
 {
     OnClick("SafeArea/Bg/ClaimBtn", &GemBonusPanel::OnClaimClicked);
+    InitGemValusCount();
+}
+
+void GemBonusPanel::InitGemValusCount()
+{
     Part<Label>("SafeArea/Bg/ClaimBtn/Count").SetText(GainText(RewardGems));
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnCreate() override;
+    void InitGemValusCount();
 
     void OnClaimClicked();
 };

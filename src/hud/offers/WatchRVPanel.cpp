@@ -13,6 +13,11 @@ void WatchRVPanel::OnCreate()
 {
     _rvBtn = OnClick("SafeArea/Bg/RvBtn", &WatchRVPanel::ClickToAddCoins);
     _closeBtn = OnClick("SafeArea/Bg/CancelBtn", &WatchRVPanel::OnCancelClicked);
+    UpdateRvBtnCount();
+}
+
+void WatchRVPanel::UpdateRvBtnCount()
+{
     _rvBtn->GetNode().Require<Label>("Text").SetText(GainText(RewardCoins));
 }
 

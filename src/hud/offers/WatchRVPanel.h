@@ -13,6 +13,7 @@ private:
     static constexpr int RewardCoins = 100;
 
     void OnCreate() override;
+    void UpdateRvBtnCount();
 
     void ClickToAddCoins();
     void OnCancelClicked();

@@ -33,7 +33,7 @@ void STC_WinPanel::OnCreate()
 
 void STC_WinPanel::OnStart()
 {
-    ShowCounters(true);
+    ShowCounters();
     AddFireworks();
     StartRoutine(PlayOpeningAnim());
 }

@@ -9,11 +9,6 @@ void AndroidBridge::SetReceiver(std::string objectName, Receiver receiver)
     _receivers.insert_or_assign(std::move(objectName), std::move(receiver));
 }
 
-void AndroidBridge::RemoveReceiver(const std::string& objectName)
-{
-    _receivers.erase(objectName);
-}
-
 void AndroidBridge::Deliver(const std::string& objectName, std::string_view method, const std::string& text) const
 {
     const auto found = _receivers.find(objectName);

@@ -55,7 +55,6 @@ public:
 
     /// Takes the messages addressed to `objectName` from now on, in place of any earlier receiver.
     void SetReceiver(std::string objectName, Receiver receiver);
-    void RemoveReceiver(const std::string& objectName);
 
 protected:
     virtual PluginValue InvokeStatic(std::string_view className, std::string_view method,

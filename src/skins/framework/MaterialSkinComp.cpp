@@ -1,6 +1,7 @@
 #include "skins/framework/MaterialSkinComp.h"
 
 #include "engine/render/Material.h"
+#include "platform/base/Log.h"
 
 namespace Velmora::Script::Skin {
 
@@ -11,11 +12,15 @@ std::optional<std::string_view> MaterialTakingSkinComp::Misfit(const Asset& asse
 
 void MaterialSkinComp::Wear(const std::shared_ptr<Material>& material)
 {
-    if (IsColorOnly) {
-        _meshCompExIns.ColorSetter().SetMatColor(material ? material->BaseColor : DefaultColor);
-    } else {
+    if (!IsColorOnly) {
         _meshCompExIns.SetSharedMaterials({material});
+        return;
     }
+    const std::optional<Color> color = material ? material->BaseColor : DefaultColor;
+    if (color && IsLogChangeSkinMsg) {
+        Log::Error("change to ({}, {}, {}, {})", color->R, color->G, color->B, color->A);
+    }
+    _meshCompExIns.ColorSetter().SetMatColor(color);
 }
 
 void CameraColorSkinComp::Wear(const std::shared_ptr<Material>& material)

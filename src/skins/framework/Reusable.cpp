@@ -20,7 +20,7 @@ void Reusable::ResetResettable(bool isHard)
 
 void Reusable::DestroyReusable()
 {
-    ResetResettable(true);
+    ResetReusable(true);
     InnerDestroyReusable();
 }
 

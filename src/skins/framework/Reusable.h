@@ -12,6 +12,7 @@ public:
     /// The soft part, then the hard part.
     void InitReusable();
     void ResetResettable(bool isHard) override;
+    void ResetReusable(bool isHard) { ResetResettable(isHard); }
     void DestroyReusable();
 
     // Each returns whether there was anything to do.

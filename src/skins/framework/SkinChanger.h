@@ -15,6 +15,7 @@ public:
     void ChangeSkin(const SkinRes& record);
     /// A hard reset also drops the skins and the listeners.
     void ResetResettable(bool isHard) override;
+    void ResetSkinChanger(bool isHard) { ResetResettable(isHard); }
 
     /// Also when no skin had anything to change.
     Signal<> OnSkinChanged;

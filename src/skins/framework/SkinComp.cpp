@@ -28,7 +28,7 @@ void SkinComp::ChangeSkin(int skinResId, const std::shared_ptr<Asset>& asset)
 {
     const bool isSame = std::exchange(_curSkinResId, skinResId) == skinResId;
     if (isSame) {
-        Log::Debug("{}", GetDebugStr());
+        Log::Info("{}", GetDebugStr());
     }
     if (const auto wanted = asset ? Misfit(*asset) : std::nullopt) {
         Log::Error("{} {} type not fit type {}", GetDebugStr(), asset->Address(), *wanted);

@@ -88,7 +88,7 @@ std::vector<const SkinInfo*> SkinPanel::GetSectionDatas(SkinType type, int secti
 
 int SkinPanel::CalculatePading(SkinType type) const
 {
-    const float width = _tabs[type].Table->Content().GetRect().Size().x;
+    const float width = GetTableView(type).Content().GetRect().Size().x;
     return static_cast<int>((width - RowCell::COLUMN * SizeOf(_tabs[type].CardTemplate).x) / (RowCell::COLUMN + 1));
 }
 
@@ -116,7 +116,7 @@ TableViewCell& SkinPanel::GetCardRow(TableView& table, int section, int row)
 
 void SkinPanel::NotifyCellClicked()
 {
-    for (auto* card : _tabs[_skinType].Table->Content().GetAllInChildren<Script::Skin::SkinCell>()) {
+    for (auto* card : GetTableView(_skinType).Content().GetAllInChildren<Script::Skin::SkinCell>()) {
         if (card->CellData()) {
             card->RefreshCellView();
         }

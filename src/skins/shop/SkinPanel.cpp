@@ -117,7 +117,7 @@ Routine SkinPanel::InitRows()
     _cacheSkinTitleRow = AddressableUtils::AsyncLoadAs<Template>(GetNode(), RowCell::TITLE_PATH);
     for (const SkinType type : AllSkinTypes) {
         _tabs[type].CardTemplate = AddressableUtils::AsyncLoadAs<Template>(GetNode(), Names[type].CardTemplate);
-        GroupOf(*_tabs[type].Table).SetAlpha(type == _skinType ? 1 : 0);
+        GroupOf(GetTableView(type)).SetAlpha(type == _skinType ? 1 : 0);
     }
     co_await _tabs[_skinType].CardTemplate;
     FillOpenTable();
@@ -134,7 +134,7 @@ Routine SkinPanel::UpdateEnableTableView(SkinType type)
 {
     IsCellDisableClick = true;
     UpdateNotifyOf(_skinType, false);
-    const TableView& left = *_tabs[_skinType].Table;
+    const TableView& left = GetTableView(_skinType);
     left.GetScrollView().StopMovement();
     left.GetScrollView().ScrollToTop();
     GroupOf(left).SetBlocksTouches(false);
@@ -145,7 +145,7 @@ Routine SkinPanel::UpdateEnableTableView(SkinType type)
     ChangeSkinType(type);
     Tweens::MoveAnchoredX(*_line, _tabs[type].Btn->GetNode().LocalPosition().x, LineMoveTime).Play();
     FillOpenTable();
-    CanvasGroup& entered = GroupOf(*_tabs[type].Table);
+    CanvasGroup& entered = GroupOf(GetTableView(type));
     Tweens::Fade(entered, 1, FadeTime).Play();
     co_await Seconds(FadeTime);
 
@@ -158,7 +158,7 @@ void SkinPanel::ChangeSkinType(SkinType type)
     _skinType = type;
     for (const SkinType each : AllSkinTypes) {
         _tabs[each].Btn->SetInteractable(each != type);
-        PageOf(*_tabs[each].Table).SetActive(each == type);
+        PageOf(GetTableView(each)).SetActive(each == type);
     }
 }
 

@@ -53,6 +53,7 @@ private:
     void UpdateNotifyOf(SkinType type, bool isNotify);
 
     // The table.
+    Marl::UI::TableView& GetTableView(SkinType type) const { return *_tabs[type].Table; }
     SkinType TypeOf(const Marl::UI::TableView& table) const;
     std::vector<const SkinInfo*> GetSectionDatas(SkinType type, int section) const;
     int CalculatePading(SkinType type) const;

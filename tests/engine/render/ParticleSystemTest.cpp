@@ -1,7 +1,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Props.h"
+#include "engine/render/frame/DrawList.h"
 #include "support/EngineTest.h"
 
 namespace Velmora {

@@ -1,4 +1,4 @@
-#include "engine/render/RenderQueue.h"
+#include "engine/render/frame/RenderQueue.h"
 
 #include "engine/render/Props.h"
 #include "engine/render/SortingGroup.h"

@@ -1,10 +1,10 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Props.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/frame/RenderQueue.h"
 #include "platform/window/GlContext.h"
 #include "support/EngineTest.h"
 

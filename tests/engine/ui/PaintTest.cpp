@@ -1,4 +1,4 @@
-#include "engine/render/InterfaceFrame.h"
+#include "engine/render/frame/InterfaceFrame.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

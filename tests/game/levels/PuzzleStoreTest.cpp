@@ -66,13 +66,6 @@ protected:
         return Managers::PuzzleStore();
     }
 
-    static std::vector<std::string> DownloadEvents()
-    {
-        std::vector<std::string> events = Analytics().Events;
-        std::erase_if(events, [](const std::string& event) { return !event.starts_with("Download"); });
-        return events;
-    }
-
     OnlinePuzzleRelease Release;
     std::string File;
     int Downloads = 0;
@@ -99,12 +92,13 @@ TEST_F(PuzzleStoreTest, SwitchesToANewerReleaseAndKeepsItForTheNextStart)
     Publish(47, PackageOfWidth(21));
     EXPECT_EQ(Launch().GetPuzzlePkgInfo(), fmt::format("online:47 c:1 b:1 crc:{}", Release.crc));
     EXPECT_EQ(PuzzleStore::LoadCachedRelease(), Release);
-    EXPECT_THAT(DownloadEvents(), ElementsAre(testing::MatchesRegex("Download_puzzle_succ duration=.* version=47")));
+    EXPECT_THAT(EventsOf("Download"),
+                ElementsAre(testing::MatchesRegex("Download_puzzle_succ duration=.* version=47")));
 
     const Puzzle level = Launch().LoadPuzzle(0);
     EXPECT_EQ(std::pair(level.Width, level.DataVersion), std::pair(21, 47u));
     EXPECT_EQ(Downloads, 1);
-    EXPECT_THAT(DownloadEvents(), IsEmpty());
+    EXPECT_THAT(EventsOf("Download"), IsEmpty());
 
     Publish(48, PackageOfWidth(22));
     EXPECT_EQ(Launch().LoadPuzzle(0).Width, 22);
@@ -146,7 +140,7 @@ TEST_F(PuzzleStoreTest, FallsBackOnTheBuiltInPackageWhileTheCachedOneCannotBeHad
     const OnlinePuzzleRelease gone{PackageUrl, 50, 1, std::string(32, 'a')};
     PuzzleStore::SaveReleaseToCache(gone);
     EXPECT_EQ(Launch().GetPuzzlePkgInfo(), Builtin);
-    EXPECT_THAT(DownloadEvents(), ElementsAre(StartsWith("Download_puzzle_failed")));
+    EXPECT_THAT(EventsOf("Download"), ElementsAre(StartsWith("Download_puzzle_failed")));
     EXPECT_EQ(PuzzleStore::LoadCachedRelease(), gone);
 }
 

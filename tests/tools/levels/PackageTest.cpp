@@ -14,13 +14,9 @@ using testing::ElementsAre;
 /// Whether a car's cells meet an obstacle or a wall, by plain looking instead of the solver's bits.
 bool HitsFixture(const Puzzle& puzzle, const CellRect& cells)
 {
-    for (const Orientation side : WallData::Sides) {
-        for (const WallSegment& run : puzzle.Wall.On(side)) {
-            for (int along = run.Start; along < run.End; ++along) {
-                if (cells.Contains(WallCell(puzzle, side, along))) {
-                    return true;
-                }
-            }
+    for (const auto [side, along] : puzzle.Wall.Pieces()) {
+        if (cells.Contains(WallCell(puzzle, side, along))) {
+            return true;
         }
     }
     return std::ranges::any_of(puzzle.Obstacles, [&](IVec2 cell) { return cells.Contains(cell); });

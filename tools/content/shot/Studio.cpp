@@ -2,7 +2,7 @@
 
 #include "content/shot/Darkroom.h"
 #include "engine/render/Extents.h"
-#include "engine/render/RenderQueue.h"
+#include "engine/render/frame/RenderQueue.h"
 #include "engine/render/particles/ParticleSystem.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/scene/Node.h"
 #include "platform/window/GlContext.h"
 

@@ -1,7 +1,8 @@
 #include "content/sound/Curve.h"
 
+#include "platform/base/Numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Velmora::Content {
@@ -79,12 +80,11 @@ std::optional<float> ParseFrequency(std::string_view text)
             text.remove_prefix(1);
         }
     }
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+    const std::optional<float> number = ParseNumber<float>(text);
+    if (!number || letter == Scale.npos) {
+        return number;
     }
-    return letter == Scale.npos ? number : ConcertA * std::exp2(number - 4 + static_cast<float>(semitone) / 12);
+    return ConcertA * std::exp2(*number - 4 + static_cast<float>(semitone) / 12);
 }
 
 }  // namespace Velmora::Content

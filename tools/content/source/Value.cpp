@@ -1,10 +1,11 @@
 #include "content/source/Value.h"
 
+#include "engine/base/Color.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -217,20 +218,11 @@ glm::vec4 Value::As<glm::vec4>() const
 
 glm::vec4 Value::AsColor() const
 {
-    const std::size_t digits = IsText() && _text.starts_with('#') ? _text.size() - 1 : 0;
-    if ((digits != 3 && digits != 6 && digits != 8) ||
-        _text.find_first_not_of("0123456789abcdefABCDEF", 1) != _text.npos) {
+    const std::optional<Color> color = IsText() ? Color::Parse(_text) : std::nullopt;
+    if (!color) {
         FailExpecting("a colour such as \"#ffcc00\" (in quotes)");
     }
-    const std::size_t width = digits == 3 ? 1 : 2;
-    glm::vec4 color(1);
-    for (std::size_t i = 0; i < digits / width; ++i) {
-        const char* first = _text.data() + 1 + i * width;
-        int channel = 0;
-        std::from_chars(first, first + width, channel, 16);
-        color[static_cast<int>(i)] = static_cast<float>(channel) / (width == 1 ? 15.0f : 255.0f);
-    }
-    return color;
+    return color->ToVec4();
 }
 
 std::span<const Value> Value::Items() const

@@ -1,5 +1,7 @@
 #include "content/source/Yaml.h"
 
+#include "platform/base/Numbers.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
@@ -84,10 +86,8 @@ private:
             if (text == "true" || text == "false") {
                 return Value::Bool(text == "true", where);
             }
-            double number = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error == std::errc() && end == text.data() + text.size() && std::isfinite(number)) {
-                return Value::Number(number, where, text);
+            if (const auto number = ParseNumber<double>(text); number && std::isfinite(*number)) {
+                return Value::Number(*number, where, text);
             }
         }
         return Value::Text(Unshield(text), where);

@@ -158,12 +158,7 @@ private:
 
     int WalledShare() const
     {
-        int pieces = 0;
-        for (const Orientation side : WallData::Sides) {
-            for (const WallSegment& run : _puzzle.Wall.On(side)) {
-                pieces += run.End - run.Start;
-            }
-        }
+        const int pieces = static_cast<int>(_puzzle.Wall.Pieces().size());
         return 100 * pieces / (2 * (_puzzle.Width + _puzzle.Height));
     }
 

@@ -120,12 +120,8 @@ std::string Draw(const Puzzle& puzzle)
     for (const IVec2 cell : puzzle.Obstacles) {
         sheet[cell] = Obstacle;
     }
-    for (const Orientation side : WallData::Sides) {
-        for (const WallSegment& run : puzzle.Wall.On(side)) {
-            for (int along = run.Start; along < run.End; ++along) {
-                sheet[WallCell(puzzle, side, along)] = Wall;
-            }
-        }
+    for (const auto [side, along] : puzzle.Wall.Pieces()) {
+        sheet[WallCell(puzzle, side, along)] = Wall;
     }
     for (const GrandmaData& grandma : puzzle.Grandmas) {
         std::string& line = sheet.Lines.emplace_back(GrandmaWord);

@@ -38,12 +38,8 @@ Lot::Lot(const Puzzle& puzzle)
     for (const IVec2 obstacle : puzzle.Obstacles) {
         _taken.Take(obstacle);
     }
-    for (const Orientation side : WallData::Sides) {
-        for (const WallSegment& run : puzzle.Wall.On(side)) {
-            for (int along = run.Start; along < run.End; ++along) {
-                _taken.Take(WallCell(puzzle, side, along));
-            }
-        }
+    for (const auto [side, along] : puzzle.Wall.Pieces()) {
+        _taken.Take(WallCell(puzzle, side, along));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Script/Utils/Global/TimeUtils.h"
 
 #include "engine/base/Time.h"
+#include "platform/base/Clock.h"
 #include "platform/vendor/AndroidBridge.h"
 
 #include <fmt/chrono.h>
@@ -36,7 +37,7 @@ std::int64_t GetUnixTimestamp()
 
 std::int64_t GetUnixUnixTimeMilliseconds()
 {
-    return Time::UnixMilliseconds();
+    return static_cast<std::int64_t>(std::floor(Platform::Clock::Get().UnixTime() * 1000));
 }
 
 std::int64_t Elpased(std::int64_t since)

@@ -3,8 +3,8 @@
 
 #include "Script/Utils/Global/TextUtils.h"
 #include "Script/Utils/Toolkit.h"
+#include "platform/base/Numbers.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,10 +41,7 @@ private:
             if (text.starts_with('+') && !text.starts_with("+-")) {
                 text.remove_prefix(1);
             }
-            T value{};
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+            return ParseNumber<T>(text);
         }
     }
 };

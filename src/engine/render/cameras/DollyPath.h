@@ -19,7 +19,6 @@ public:
 
     /// In the node's own space, as lengths are.
     void SetWaypoints(std::vector<Vec3> waypoints, bool isLooped = false);
-    bool IsLooped() const { return _isLooped; }
     float Length() const;
     /// The position at which it ends.
     float End(PositionUnits units) const;

@@ -1,9 +1,9 @@
 // Keeps the textures and meshes that are being drawn on the graphics card, and makes and counts the draw calls.
 #pragma once
 
-#include "engine/render/DrawList.h"
-#include "engine/render/MeshBatch.h"
-#include "engine/render/RenderStats.h"
+#include "engine/render/frame/DrawList.h"
+#include "engine/render/frame/MeshBatch.h"
+#include "engine/render/frame/RenderStats.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 // How far the sun's light gets, kept from frame to frame so that only what moves is drawn again.
 #pragma once
 
-#include "engine/render/RenderQueue.h"
-#include "engine/render/ShadowFrame.h"
+#include "engine/render/frame/RenderQueue.h"
+#include "engine/render/frame/ShadowFrame.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Program.h"
 

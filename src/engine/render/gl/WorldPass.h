@@ -1,7 +1,7 @@
 // Draws the world. The picture of a world with meshes is kept, and only what has changed in it is drawn again.
 #pragma once
 
-#include "engine/render/Damage.h"
+#include "engine/render/frame/Damage.h"
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/RenderTarget.h"

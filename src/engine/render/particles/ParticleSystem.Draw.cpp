@@ -1,6 +1,6 @@
 #include "engine/render/particles/ParticleSystem.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/scene/Node.h"
 
 #include <array>

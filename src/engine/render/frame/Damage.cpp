@@ -1,4 +1,4 @@
-#include "engine/render/Damage.h"
+#include "engine/render/frame/Damage.h"
 
 #include "engine/render/Extents.h"
 

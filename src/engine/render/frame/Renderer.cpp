@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 // does too, and drawing only those parts is what makes smooth edges and soft shadows affordable without a GPU.
 #pragma once
 
-#include "engine/render/RenderQueue.h"
+#include "engine/render/frame/RenderQueue.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 #include <array>
 

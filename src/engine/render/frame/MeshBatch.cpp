@@ -1,4 +1,4 @@
-#include "engine/render/MeshBatch.h"
+#include "engine/render/frame/MeshBatch.h"
 
 #include <algorithm>
 

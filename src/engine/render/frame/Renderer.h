@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/render/RenderStats.h"
+#include "engine/render/frame/RenderStats.h"
 #include "platform/base/Service.h"
 #include "platform/image/Bitmap.h"
 

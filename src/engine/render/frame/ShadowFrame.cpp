@@ -1,6 +1,6 @@
-#include "engine/render/ShadowFrame.h"
+#include "engine/render/frame/ShadowFrame.h"
 
-#include "engine/render/RenderQueue.h"
+#include "engine/render/frame/RenderQueue.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 

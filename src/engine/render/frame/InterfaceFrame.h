@@ -1,8 +1,8 @@
 // What the interface hands the renderer for one frame.
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Sorting.h"
+#include "engine/render/frame/DrawList.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // What one view shows of some node trees: culled, batched and put in drawing order. Needs no GL context.
 #pragma once
 
-#include "engine/render/InterfaceFrame.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshBatch.h"
 #include "engine/render/View.h"
+#include "engine/render/frame/InterfaceFrame.h"
+#include "engine/render/frame/MeshBatch.h"
 
 #include <span>
 #include <variant>
