@@ -151,7 +151,7 @@ TEST_F(PlayerTest, CanPlayOnFromImpossibleNumbers)
 
     EXPECT_EQ(Player().Coins(), 30);
     EXPECT_EQ(Player().CompletedClassicPuzzleCount(), 0);
-    EXPECT_LT(Player().CurrentPuzzleIndex(), INT_MAX);
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 0);
 }
 
 TEST_F(PlayerTest, ReadsSwitchesStrictlyAndFlagsLoosely)

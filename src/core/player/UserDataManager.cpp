@@ -26,7 +26,8 @@ constexpr int LevelsPerBoss = 6;
 int SavedCount(std::string_view key)
 {
     constexpr int Largest = 1'000'000'000;
-    return std::clamp(Managers::SyncData().GetInt(key, 0), 0, Largest);
+    const int count = Managers::SyncData().GetInt(key, 0);
+    return count >= 0 && count <= Largest ? count : 0;
 }
 
 }  // namespace
