@@ -178,8 +178,29 @@ TEST_F(RendererTest, MendingWhatChangedGivesThePictureThatAFreshRendererDraws)
         const auto isClose = [](int a, int b) { return std::abs(a - b) <= 2; };
         EXPECT_TRUE(std::ranges::equal(mended.Pixels, fresh.ReadPixels().Pixels, isClose)) << name;
     }
+    sprite.SetEnabled(false);
+    Draw();
     Draw();
     EXPECT_EQ(_renderer.Stats().DrawCalls, 0);
+}
+
+TEST_F(RendererTest, AMovingSpriteHidesBehindMeshesWithoutTheirBeingDrawnAgain)
+{
+    Place(Cube(), {}).GetNode().SetLocalScale(3);
+    auto& sprite = Place<SpriteRenderer>({});
+    sprite.SetSprite(Square());
+    sprite.SetColor({0, 0, 1, 1});
+    sprite.GetNode().SetEuler({90, 0, 0});
+    for (const int samples : {0, 4}) {
+        Renderer renderer(Size, samples);
+        renderer.DrawFrame({});
+        for (const auto& [place, isSeen] : {std::pair{Vec3(0, 1, 0), false}, {{-3, 1, 0}, true}, {{0, 4, 0}, true}}) {
+            sprite.GetNode().SetPosition(place);
+            renderer.DrawFrame({});
+            EXPECT_EQ(renderer.Stats().DrawCalls, 1);
+            EXPECT_EQ(AtWorld(renderer.ReadPixels(), place) == glm::ivec3(0, 0, 255), isSeen) << samples;
+        }
+    }
 }
 
 TEST_F(RendererTest, TheInterfaceIsClippedHoledAndBlended)

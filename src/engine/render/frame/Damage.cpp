@@ -131,7 +131,7 @@ Marker MarkAll(const RenderQueue& queue, float shadowBlur)
         marker.Add(batch, 0);
     }
     const std::size_t opaqueCount = marker.Marks.size();
-    for (const auto& step : queue.SeeThrough) {
+    for (const auto& step : queue.BeforeLastFlats()) {
         std::visit([&](const auto& what) { marker.Add(what, marker.Marks.size() - opaqueCount + 1); }, step);
     }
     for (const ShadowCaster& caster : queue.Casters) {

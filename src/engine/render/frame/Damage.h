@@ -13,8 +13,8 @@ class Damage {
 public:
     static constexpr Rect Everything{0.0f, 0.0f, 1.0f, 1.0f};
 
-    /// What must be drawn to turn the picture of the last call into this one. `shadowBlur` is how far a shadow's edge
-    /// reaches, in units of the world.
+    /// What must be drawn to turn the picture of the last call into this one, the queue's last flats aside.
+    /// `shadowBlur` is how far a shadow's edge reaches, in units of the world.
     std::vector<Rect> Compare(const RenderQueue& queue, const View& view, float shadowBlur);
 
     /// Makes the next answer `Everything`.

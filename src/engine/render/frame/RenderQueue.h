@@ -19,9 +19,21 @@ struct ShadowCaster {
 };
 
 struct RenderQueue {
+    using Step = std::variant<MeshBatch, DrawList>;
+
     /// The trees may be those of templates.
     static RenderQueue Gather(std::span<Node* const> roots, const View& view,
                               std::span<const InterfaceFrame::WorldLayer> canvases = {});
+
+    /// The sprites and particles that are drawn after every mesh, if there are any.
+    const DrawList* LastFlats() const
+    {
+        return SeeThrough.empty() ? nullptr : std::get_if<DrawList>(&SeeThrough.back());
+    }
+    std::span<const Step> BeforeLastFlats() const
+    {
+        return std::span(SeeThrough).first(SeeThrough.size() - (LastFlats() ? 1 : 0));
+    }
 
     Lighting Sunlight;
 
@@ -29,7 +41,7 @@ struct RenderQueue {
     std::vector<MeshBatch> Opaque;
 
     /// From back to front.
-    std::vector<std::variant<MeshBatch, DrawList>> SeeThrough;
+    std::vector<Step> SeeThrough;
 
     /// Also those out of sight, whose shadows may fall into it.
     std::vector<ShadowCaster> Casters;

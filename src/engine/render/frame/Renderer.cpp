@@ -58,6 +58,7 @@ RenderQueue SampleQueue(const DrawList& list)
         queue.SeeThrough.emplace_back(queue.Opaque.back());
     }
     queue.Opaque.emplace_back(queue.Opaque.front()).State.Shaded = Shading::Unlit;
+    queue.SeeThrough.emplace_back(list);
     return queue;
 }
 

@@ -32,11 +32,28 @@ void RenderTarget::Bind() const
 
 void RenderTarget::CopyTo(unsigned framebuffer, const PixelBox& box, glm::ivec2 offset) const
 {
+    Blit(GL_COLOR_BUFFER_BIT, framebuffer, box, offset);
+}
+
+void RenderTarget::CopyDepthTo(unsigned framebuffer, const PixelBox& box) const
+{
+    Blit(GL_DEPTH_BUFFER_BIT, framebuffer, box, {0, 0});
+}
+
+void RenderTarget::BorrowDepth(const RenderTarget* lender) const
+{
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              lender ? GLuint{lender->_depth} : 0);
+}
+
+void RenderTarget::Blit(unsigned buffers, unsigned framebuffer, const PixelBox& box, glm::ivec2 offset) const
+{
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const PixelBox to{box.Min + offset, box.Max + offset};
-    glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(box.Min.x, box.Min.y, box.Max.x, box.Max.y, to.Min.x, to.Min.y, to.Max.x, to.Max.y, buffers,
+                      GL_NEAREST);
 }
 
 void RenderTarget::Clear(const Color& color)

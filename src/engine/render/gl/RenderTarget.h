@@ -22,10 +22,17 @@ public:
     /// Copies a box of its colours to another framebuffer, averaging the samples.
     void CopyTo(unsigned framebuffer, const PixelBox& box, glm::ivec2 offset = {0, 0}) const;
 
+    /// The same for its depth.
+    void CopyDepthTo(unsigned framebuffer, const PixelBox& box) const;
+    /// Binds it, with the depth of another target of its size; null gives that back.
+    void BorrowDepth(const RenderTarget* lender) const;
+
     /// Clears the colours and the depth of whatever is bound.
     static void Clear(const Color& color);
 
 private:
+    void Blit(unsigned buffers, unsigned framebuffer, const PixelBox& box, glm::ivec2 offset) const;
+
     glm::ivec2 _size;
     Framebuffer _framebuffer;
     Renderbuffer _color;

@@ -26,14 +26,17 @@ void WorldPass::Draw(const RenderQueue& queue, const View& view, const RenderTar
     if (!queue.MeshBounds) {
         Forget();
         output.Bind();
-        DrawBox(queue, view, output.Box(), size);
-        PixelBox::StopScissoring();
+        RenderTarget::Clear(view.Background);
+        glEnable(GL_BLEND);
+        if (const DrawList* list = queue.LastFlats()) {
+            _flats.Draw(*list, view.WorldToClip(), size, output.Box());
+        }
         return;
     }
 
     if (!_kept || _kept->Size() != size) {
         _damage.Forget();
-        _kept.emplace(size, 0, _samples == 0);
+        _kept.emplace(size, 0, true);
         if (_samples > 0) {
             _multisampled.emplace(size, _samples, true);
         }
@@ -41,6 +44,21 @@ void WorldPass::Draw(const RenderQueue& queue, const View& view, const RenderTar
     Mend(queue, view);
     _kept->CopyTo(output.Id(), output.Box());
     output.Bind();
+    if (const DrawList* list = queue.LastFlats(); list && !list->IsEmpty()) {
+        DrawLastFlats(*list, view, output);
+    }
+}
+
+// A trail of exhaust is cheap to draw, and all that lies under it is not. So these stay out of the kept picture.
+void WorldPass::DrawLastFlats(const DrawList& list, const View& view, const RenderTarget& output)
+{
+    output.BorrowDepth(&*_kept);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    _flats.Draw(list, view.WorldToClip(), output.Size(), output.Box());
+    glDisable(GL_DEPTH_TEST);
+    output.BorrowDepth(nullptr);
 }
 
 void WorldPass::Forget()
@@ -74,6 +92,7 @@ void WorldPass::Mend(const RenderQueue& queue, const View& view)
     if (_multisampled) {
         for (const PixelBox& box : boxes) {
             _multisampled->CopyTo(_kept->Id(), box);
+            _multisampled->CopyDepthTo(_kept->Id(), box);
         }
     }
 }
@@ -95,7 +114,7 @@ void WorldPass::DrawBox(const RenderQueue& queue, const View& view, const PixelB
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const auto& step : queue.SeeThrough) {
+    for (const auto& step : queue.BeforeLastFlats()) {
         if (const auto* batch = std::get_if<MeshBatch>(&step)) {
             drawMeshes(*batch);
         } else {

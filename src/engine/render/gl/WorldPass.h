@@ -20,6 +20,7 @@ public:
 
 private:
     void Mend(const RenderQueue& queue, const View& view);
+    void DrawLastFlats(const DrawList& list, const View& view, const RenderTarget& output);
     void DrawBox(const RenderQueue& queue, const View& view, const PixelBox& box, glm::ivec2 size);
 
     FlatPass& _flats;
