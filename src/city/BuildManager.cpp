@@ -10,8 +10,7 @@
 #include "core/sync/SyncDataManager.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "engine/base/Time.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 

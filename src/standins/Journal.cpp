@@ -1,11 +1,10 @@
 #include "standins/Journal.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "platform/tasks/Workers.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Journal {
 

@@ -1,11 +1,10 @@
 #include "standins/StandInAndroid.h"
 
 #include "core/bridge/CallBridge.h"
+#include "platform/base/Json.h"
 #include "platform/system/Device.h"
 #include "platform/tasks/Workers.h"
 #include "standins/Journal.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

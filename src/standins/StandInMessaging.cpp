@@ -1,11 +1,10 @@
 #include "standins/StandInMessaging.h"
 
 #include "platform/base/Digest.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Folders.h"
 #include "platform/tasks/Workers.h"
 #include "standins/Journal.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

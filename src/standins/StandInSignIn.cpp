@@ -2,11 +2,10 @@
 
 #include "core/account/AccountManager.h"
 #include "core/bridge/CallBridge.h"
+#include "platform/base/Json.h"
 #include "platform/tasks/Workers.h"
 #include "standins/Journal.h"
 #include "standins/StandInAndroid.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

@@ -4,9 +4,8 @@
 #include "ads/AdManager.h"
 #include "ads/analytics/AnalyticsManager.h"
 #include "ads/config/FirebaseManager.h"
+#include "platform/base/Json.h"
 #include "support/GameTest.h"
-
-#include <nlohmann/json.hpp>
 
 #include <sstream>
 

@@ -1,4 +1,5 @@
 #include "city/BuildManager.h"
+#include "platform/base/Json.h"
 #include "support/GameTest.h"
 
 namespace Velmora {

@@ -2,6 +2,7 @@
 #include "city/buildings/Building.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
+#include "platform/base/Json.h"
 #include "support/GameTest.h"
 
 namespace Velmora {

@@ -3,8 +3,7 @@
 #include "core/feedback/FeedbackPanel.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/ui/TextField.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 namespace {

@@ -1,7 +1,8 @@
 #include "core/sync/BuildingDataResolver.h"
 
+#include "platform/base/Json.h"
+
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 namespace {

@@ -2,9 +2,8 @@
 
 #include "Script/Utils/Global/TextUtils.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Json.h"
 #include "server/Secrets.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Server {
 namespace {

@@ -2,10 +2,9 @@
 
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Json.h"
 #include "server/Refusal.h"
 #include "server/Secrets.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Server {
 namespace {

@@ -1,9 +1,8 @@
 #include "server/Listener.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "server/Refusal.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Server {
 namespace {

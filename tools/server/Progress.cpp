@@ -2,8 +2,7 @@
 
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "core/sync/SyncUserDataKeys.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora::Server {
 namespace {

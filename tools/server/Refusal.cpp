@@ -1,8 +1,7 @@
 #include "server/Refusal.h"
 
 #include "Script/Utils/Global/DictionaryExtension.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora::Server {
 

@@ -1,9 +1,8 @@
 #include "server/StateFolder.h"
 
 #include "Script/Utils/Global/TextUtils.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Files.h"
-
-#include <nlohmann/json.hpp>
 
 #include <sstream>
 

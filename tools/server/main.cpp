@@ -1,3 +1,4 @@
+#include "platform/base/Json.h"
 #include "platform/storage/Folders.h"
 #include "platform/system/SingleInstance.h"
 #include "server/FeedbackService.h"
@@ -5,7 +6,6 @@
 #include "server/Secrets.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <iostream>

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "Script/Utils/Global/JsonUtils.h"
+#include "platform/base/Json.h"
 #include "platform/vendor/VendorValues.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

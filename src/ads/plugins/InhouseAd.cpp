@@ -5,9 +5,8 @@
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
 #include "engine/base/Time.h"
+#include "platform/base/Json.h"
 #include "platform/vendor/AndroidBridge.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::InhouseAd {
 

@@ -1,8 +1,7 @@
 #include "ads/sdk/Messages.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <utility>
 
@@ -63,11 +62,13 @@ std::string Extensions::RewardLabel(const Json& message)
 int Extensions::RewardAmount(const Json& message)
 {
     const auto amount = message.find(CallbackPropsRewardAmount);
-    if (amount == message.end() || !amount->is_number_integer() || !std::in_range<int>(amount->get<std::int64_t>())) {
+    const std::optional<int> whole =
+        amount != message.end() && amount->is_number_integer() ? NumberOf<int>(*amount) : std::nullopt;
+    if (!whole) {
         Log::Warning("The ad plug-in's reward has no whole amount");
         return -1;
     }
-    return amount->get<int>();
+    return *whole;
 }
 
 std::optional<std::string> Extensions::AdError(const Json& message)

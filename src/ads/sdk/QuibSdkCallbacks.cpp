@@ -3,10 +3,9 @@
 #include "ads/sdk/Messages.h"
 #include "ads/sdk/QuibLogger.h"
 #include "engine/scene/Node.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/vendor/AndroidBridge.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::QuibSdk {
 

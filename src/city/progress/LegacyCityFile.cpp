@@ -3,9 +3,8 @@
 #include "Script/Utils/Global/IoUtils.h"
 #include "Script/Utils/Global/TextUtils.h"
 #include "city/table/CityConfigData.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Files.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 

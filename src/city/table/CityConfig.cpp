@@ -3,8 +3,7 @@
 #include "Script/Utils/Extention/ExtentionHelper.Collections.h"
 #include "Script/Utils/Values/EnumExtention.h"
 #include "engine/base/Asset.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 #include <numeric>
 

@@ -2,8 +2,7 @@
 
 #include "Script/Utils/Extention/ExtentionHelper.Collections.h"
 #include "Script/Utils/Global/IoUtils.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora::Script::Build::RawData {
 

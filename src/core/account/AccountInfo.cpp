@@ -2,8 +2,7 @@
 
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/TextUtils.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 
@@ -15,7 +14,7 @@ std::optional<AccountInfo> AccountInfo::FromJson(const Json& record)
     }
 
     AccountInfo info;
-    info.Id = members["id"].is_number_integer() ? members["id"].get<std::int64_t>() : 0;
+    info.Id = members["id"].is_number_integer() ? NumberOf<std::int64_t>(members["id"]).value_or(0) : 0;
     info.Token = DictionaryExtension::GetString(members, "token").value_or("");
     info.Name = DictionaryExtension::GetString(members, "name");
     info.Avatar = DictionaryExtension::GetString(members, "avatar");

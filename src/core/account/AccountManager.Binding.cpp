@@ -6,9 +6,8 @@
 #include "core/startup/Managers.h"
 #include "core/sync/SyncDataManager.h"
 #include "engine/input/Lifecycle.h"
+#include "platform/base/Json.h"
 #include "platform/vendor/AndroidBridge.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

@@ -8,10 +8,9 @@
 #include "core/services/IRemoteConfig.h"
 #include "core/startup/Managers.h"
 #include "core/sync/SyncDataManager.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Device.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

@@ -6,8 +6,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Random.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 

@@ -5,11 +5,10 @@
 #include "Script/Utils/Global/TimeUtils.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/Managers.h"
+#include "platform/base/Json.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Settings.h"
 #include "platform/system/Device.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

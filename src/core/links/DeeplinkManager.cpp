@@ -6,12 +6,11 @@
 #include "core/player/UserDataKeys.h"
 #include "core/startup/Managers.h"
 #include "core/ui/panels/ErrorPanel.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/DeepLinks.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

@@ -9,9 +9,8 @@
 #include "core/services/IAnalytics.h"
 #include "core/services/IRemoteConfig.h"
 #include "core/startup/Managers.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Preferences.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

@@ -2,13 +2,12 @@
 
 #include "core/account/AccountManager.h"
 #include "core/startup/Managers.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "platform/system/Device.h"
 #include "platform/vendor/Attribution.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

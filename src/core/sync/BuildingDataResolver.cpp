@@ -3,8 +3,7 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/TextUtils.h"
 #include "core/sync/SyncUserDataKeys.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 

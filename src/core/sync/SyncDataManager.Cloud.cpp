@@ -5,8 +5,7 @@
 #include "core/account/AccountManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/startup/Managers.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 

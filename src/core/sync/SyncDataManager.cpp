@@ -1,12 +1,11 @@
 // The document on the device. The workers run tasks in order, so no write overtakes another write or a deletion.
 #include "core/sync/SyncDataManager.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/tasks/Workers.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

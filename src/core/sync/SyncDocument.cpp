@@ -1,8 +1,7 @@
 #include "core/sync/SyncDocument.h"
 
 #include "Script/Utils/Global/DictionaryExtension.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora {
 

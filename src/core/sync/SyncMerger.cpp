@@ -1,8 +1,7 @@
 #include "core/sync/SyncMerger.h"
 
 #include "Script/Utils/Global/DictionaryExtension.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 #include <stdexcept>
 
@@ -93,7 +92,8 @@ void SyncMerger::MergeValues(const std::string& key, const Json& server, Json& l
 {
     Json lacking;
     if (server.is_number_integer() && local.is_number_integer()) {
-        if (local.get<std::int64_t>() > server.get<std::int64_t>()) {
+        // One that does not fit in 64 bits reads as 0, as it does from the file.
+        if (NumberOf<std::int64_t>(local).value_or(0) > NumberOf<std::int64_t>(server).value_or(0)) {
             lacking = local;
         } else {
             local = server;

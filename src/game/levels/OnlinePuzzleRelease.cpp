@@ -2,9 +2,9 @@
 
 #include "Script/Utils/Global/JsonUtils.h"
 #include "Script/Utils/Global/TextUtils.h"
+#include "platform/base/Json.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <limits>
 

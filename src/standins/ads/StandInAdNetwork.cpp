@@ -5,12 +5,11 @@
 #include "ads/sdk/QuibSdkAndroid.h"
 #include "ads/sdk/QuibSdkCallbacks.h"
 #include "engine/assets/Assets.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Settings.h"
 #include "platform/tasks/Workers.h"
 #include "standins/StandInAndroid.h"
 #include "standins/ads/AdOverlay.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

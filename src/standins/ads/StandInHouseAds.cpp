@@ -6,11 +6,10 @@
 #include "ads/plugins/OpenAd.h"
 #include "core/bridge/CallBridge.h"
 #include "engine/input/Lifecycle.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Settings.h"
 #include "standins/StandInAndroid.h"
 #include "standins/ads/AdOverlay.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 

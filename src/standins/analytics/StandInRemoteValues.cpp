@@ -3,6 +3,7 @@
 #include "Script/Utils/Global/IoUtils.h"
 #include "ads/analytics/StatsEventPack.h"
 #include "engine/base/Time.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -36,7 +37,8 @@ void StandInRemoteValues::Load()
     try {
         if (const std::optional<Json> stored = IoUtils::ReadJsonFile<Json>(FileName)) {
             _fetched = stored->at("values").get<Values>();
-            _fetchedAt = stored->at("fetchedAt").get<std::int64_t>();
+            // A time beyond any that can be written reads as never, so that the values are fetched again.
+            _fetchedAt = NumberOf<std::int64_t>(stored->at("fetchedAt"));
         }
     } catch (const std::exception&) {
         Log::Warning("{} is damaged, and will be fetched again", FileName);

@@ -3,9 +3,9 @@
 #include "Script/Utils/Global/TextUtils.h"
 #include "Script/Utils/Global/TimeUtils.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Json.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 namespace {

@@ -1,6 +1,7 @@
 // A tapped notification, through the stand-in of the messaging service.
 #include "Script/Utils/Global/JsonUtils.h"
 #include "drive/Commands.h"
+#include "platform/base/Json.h"
 #include "standins/StandInMessaging.h"
 
 namespace Velmora::Drive {

@@ -1,11 +1,7 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 
 #include "Script/Utils/Global/TextUtils.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <limits>
+#include "platform/base/Json.h"
 
 namespace Velmora::DictionaryExtension {
 
@@ -20,9 +16,7 @@ const Json* Find(const Json& dictionary, std::string_view key)
 std::optional<int> ToInt(const Json& value)
 {
     if (value.is_number()) {
-        const double whole = std::nearbyint(value.get<double>());
-        const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
-        return fits ? std::optional(static_cast<int>(whole)) : std::nullopt;
+        return NumberOf<int>(value);
     }
     if (value.is_string()) {
         return TextUtils::ParseInt(value.get_ref<const std::string&>());

@@ -3,10 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::IoUtils {
 

@@ -1,4 +1,4 @@
-// Text and JSON files in the data folder. The templates need <nlohmann/json.hpp> where they are used.
+// Text and JSON files in the data folder. The templates need "platform/base/Json.h" where they are used.
 #pragma once
 
 #include "Script/Utils/Global/JsonUtils.h"

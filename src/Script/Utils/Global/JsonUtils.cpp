@@ -1,6 +1,6 @@
 #include "Script/Utils/Global/JsonUtils.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora::JsonUtils {
 

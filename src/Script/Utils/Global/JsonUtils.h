@@ -1,15 +1,13 @@
 // Reads JSON that comes from outside, and so may be anything.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/base/JsonFwd.h"
 
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 namespace Velmora {
-
-using Json = nlohmann::ordered_json;
 
 namespace JsonUtils {
 
