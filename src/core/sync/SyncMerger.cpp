@@ -3,25 +3,89 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "platform/base/Json.h"
 
+#include <compare>
+#include <set>
 #include <stdexcept>
 
 namespace Velmora {
 
 namespace {
 
-/// 5 and 5.0 are different members.
-bool Holds(const Json& set, const Json& member)
+/// The kind of a member: the library holds whole numbers as signed or unsigned, and both are one kind here.
+int KindOf(const Json& member)
 {
-    return std::any_of(set.begin(), set.end(), [&](const Json& each) {
-        return each == member && each.is_number_float() == member.is_number_float();
-    });
+    return static_cast<int>(member.is_number_integer() ? Json::value_t::number_integer : member.type());
 }
 
+/// Whole numbers by their value, so that -1 comes before the largest unsigned number rather than equal to it.
+std::strong_ordering CompareWholes(const Json& one, const Json& other)
+{
+    const auto signedOne = NumberOf<std::int64_t>(one);
+    const auto signedOther = NumberOf<std::int64_t>(other);
+    if (signedOne && signedOther) {
+        return *signedOne <=> *signedOther;
+    }
+    // At least one lies beyond the signed range, so above every signed number.
+    return signedOne     ? std::strong_ordering::less
+           : signedOther ? std::strong_ordering::greater
+                         : *NumberOf<std::uint64_t>(one) <=> *NumberOf<std::uint64_t>(other);
+}
+
+/// Orders set members by kind and then by value, at every depth, so that 5 and 5.0 are different members, and so
+/// are [5] and [5.0]. A tree of them finds any member in logarithmic time, whatever the members are.
+std::weak_ordering CompareMembers(const Json& one, const Json& other)
+{
+    if (const auto kinds = KindOf(one) <=> KindOf(other); kinds != 0) {
+        return kinds;
+    }
+    if (one.is_number_integer()) {
+        return CompareWholes(one, other);
+    }
+    if (one.is_array() || one.is_object()) {
+        auto mine = one.begin();
+        auto theirs = other.begin();
+        for (; mine != one.end() && theirs != other.end(); ++mine, ++theirs) {
+            if (const auto names = one.is_object() ? mine.key() <=> theirs.key() : std::strong_ordering::equal;
+                names != 0) {
+                return names;
+            }
+            if (const auto values = CompareMembers(*mine, *theirs); values != 0) {
+                return values;
+            }
+        }
+        return one.size() <=> other.size();
+    }
+    const std::partial_ordering values = one <=> other;
+    return values < 0   ? std::weak_ordering::less
+           : values > 0 ? std::weak_ordering::greater
+                        : std::weak_ordering::equivalent;
+}
+
+class MemberSet {
+public:
+    /// False when it held an equal member already.
+    bool Add(const Json& member) { return _members.insert(&member).second; }
+    bool Holds(const Json& member) const { return _members.contains(&member); }
+
+private:
+    struct Before {
+        bool operator()(const Json* one, const Json* other) const { return CompareMembers(*one, *other) < 0; }
+    };
+
+    std::set<const Json*, Before> _members;
+};
+
+/// The distinct members of `set` that `other` lacks, in the order of `set`.
 Json ExtrasOf(const Json& set, const Json& other)
 {
+    MemberSet others;
+    for (const Json& member : other) {
+        others.Add(member);
+    }
+    MemberSet seen;
     Json extras = Json::array();
     for (const Json& member : set) {
-        if (!Holds(other, member) && !Holds(extras, member)) {
+        if (!others.Holds(member) && seen.Add(member)) {
             extras.push_back(member);
         }
     }
