@@ -97,7 +97,9 @@ TEST(CurlHttp, GivesUpOnWhatIsTooSlowTooLongOrEndless)
 {
     const LoopbackServer server;
     EXPECT_THAT(Fetch({.Url = server / "slow", .TimeoutSeconds = 0.05}).Error, HasSubstr("Timeout"));
-    EXPECT_THAT(Fetch({.Url = server / "echo", .MaxResponseBytes = 8}).Error, HasSubstr("too long"));
+    const HttpResponse tooLong = Fetch({.Url = server / "echo", .MaxResponseBytes = 8});
+    EXPECT_THAT(tooLong.Error, HasSubstr("too long"));
+    EXPECT_TRUE(tooLong.IsTooLong);
     EXPECT_THAT(Fetch({.Url = server / "loop"}).Error, HasSubstr("redirects"));
 }
 

@@ -39,7 +39,7 @@ public:
 
     void Send(Platform::HttpRequest request, Callback onAnswer) override
     {
-        _open.push_back({request.Url, std::move(onAnswer), _server(request)});
+        _open.push_back({request.Url, request.MaxResponseBytes, std::move(onAnswer), _server(request)});
         _requests.push_back(std::move(request));
     }
 
@@ -50,7 +50,8 @@ public:
             (each.Response ? answered : _open).push_back(std::move(each));
         }
         for (const Exchange& each : answered) {
-            each.OnAnswer(*each.Response);
+            const bool isTooLong = each.Response->Body.size() > each.MaxResponseBytes;
+            each.OnAnswer(isTooLong ? Platform::HttpResponse{.Error = "too long", .IsTooLong = true} : *each.Response);
         }
     }
 
@@ -59,6 +60,7 @@ public:
 private:
     struct Exchange {
         std::string Url;
+        std::size_t MaxResponseBytes;
         Callback OnAnswer;
         std::optional<Platform::HttpResponse> Response;
     };

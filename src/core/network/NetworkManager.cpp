@@ -31,6 +31,17 @@ void DescribeClient(HttpRequest& request)
     SafeSetRequestHeader(request, "X-OS", Url::Escape(lastWord));
 }
 
+/// What a log line may say of a request: its first two steps, without a bonus code or a query that follows them.
+std::string EndpointOf(std::string_view url)
+{
+    if (url.starts_with("http")) {
+        return "an address elsewhere";
+    }
+    const std::string_view path = url.substr(0, url.find('?'));
+    const std::size_t firstStep = path.find('/');
+    return std::string(firstStep == std::string_view::npos ? path : path.substr(0, path.find('/', firstStep + 1)));
+}
+
 }  // namespace
 
 void NetworkManager::Startup()
@@ -62,6 +73,7 @@ void NetworkManager::SendRequest(std::string_view method, std::string_view url, 
     request.Method = method;
     request.Url = url.starts_with("http") ? std::string(url) : BASE_URL + std::string(url);
     request.TimeoutSeconds = TimeoutSeconds;
+    request.MaxResponseBytes = MostAnswerBytes;
     DescribeClient(request);
     if (Url::HaveSameOrigin(request.Url, BASE_URL)) {
         AddIdentity(request);
@@ -71,7 +83,10 @@ void NetworkManager::SendRequest(std::string_view method, std::string_view url, 
         SafeSetRequestHeader(request, "Content-Type", "application/json");
     }
 
-    const auto onAnswer = [callback = std::move(callback)](const HttpResponse& response) {
+    const auto onAnswer = [callback = std::move(callback), endpoint = EndpointOf(url)](const HttpResponse& response) {
+        if (response.IsTooLong) {
+            Log::Warning("The answer to {} is longer than {} KB, and is refused", endpoint, MostAnswerBytes / 1024);
+        }
         if (callback) {
             callback(response.IsOk(), response.IsOk() ? response.Body : "");
         }

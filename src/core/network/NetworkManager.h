@@ -4,6 +4,7 @@
 #include "Script/Utils/Global/JsonUtils.h"
 #include "core/startup/IGameManager.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
 
     /// "offline", "mobile" or "wifi".
     static std::string_view GetNetWorkType();
+
+    /// Far more than any answer of the game's server holds (its longest, the player's document, holds a few kilobytes),
+    /// so that a broken or hostile one cannot make the game read megabytes. A longer answer fails as others do.
+    static constexpr std::size_t MostAnswerBytes = 1024 * 1024;
 
 private:
     static constexpr double TimeoutSeconds = 10;

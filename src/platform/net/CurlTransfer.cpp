@@ -110,8 +110,11 @@ int CurlTransfer::Status() const
 
 HttpResponse CurlTransfer::TakeResponse(CURLcode result)
 {
+    if (result == CURLE_WRITE_ERROR) {
+        return {.Error = "The answer is too long", .IsTooLong = true};
+    }
     if (result != CURLE_OK) {
-        return {.Error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
+        return {.Error = curl_easy_strerror(result)};
     }
     const int status = Status();
     return {status, std::move(_body), status >= FirstErrorStatus ? fmt::format("HTTP {}", status) : ""};

@@ -49,6 +49,8 @@ struct HttpResponse {
     std::string Body;
     /// Why no whole answer came, or the status when that is an error; otherwise empty.
     std::string Error;
+    /// The answer was longer than `HttpRequest::MaxResponseBytes`, and what came of it is dropped.
+    bool IsTooLong = false;
 
     bool IsOk() const { return Status == 200; }
 };
