@@ -27,8 +27,10 @@ if(VELMORA_WERROR)
 endif()
 
 if(VELMORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # GCC leaves a float that does not fit its integer type out of "undefined", though the cast is just as undefined.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=undefined,float-cast-overflow)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

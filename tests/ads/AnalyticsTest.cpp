@@ -99,6 +99,18 @@ TEST_F(Events, CountLoginDaysStreaksAndRetention)
     }
 }
 
+TEST_F(Events, LoginCountsStopAtTheGreatestNumber)
+{
+    constexpr int Greatest = std::numeric_limits<int>::max();
+    Launch();
+    Outside().Preferences.SetInt("LoginDays", Greatest);
+    Outside().Preferences.SetInt("StreakLoginDays", Greatest);
+    TestClock().Advance(TimeUtils::SecondsPerDay);
+    Launch();
+    EXPECT_EQ((std::array{Player().LoginDays(), Player().StreakLoginDays(), Player().MaxStreakLoginDays()}),
+              (std::array{Greatest, Greatest, Greatest}));
+}
+
 TEST_F(Events, AreUploadedInFivesAndKeptUntilTheServerAcceptsThem)
 {
     LaunchRegistered();
@@ -138,6 +150,16 @@ TEST_F(Events, AFullPackDropsTheEventButIsStillUploaded)
     Play(1);
     ASSERT_THAT(Uploads, SizeIs(2));
     EXPECT_THAT(Uploads[1]["events"], SizeIs(101));
+}
+
+TEST_F(Events, ATimeBeyondEveryClockIsSentAsNone)
+{
+    Outside().Data.Write(ReportingFile, R"({"clientTimestamp": 1e300, "uuid": "u",
+        "events": [{"cliVer": "1", "createdAt": 1e19, "eventType": "Game_enter", "parameters": null}]})");
+    LaunchRegistered();
+    ASSERT_THAT(Uploads, SizeIs(1));
+    EXPECT_EQ(Uploads[0]["events"][0]["createdAt"], 0);
+    EXPECT_EQ(Uploads[0]["uuid"], "u");
 }
 
 TEST_F(Events, ADamagedFileIsSetAside)

@@ -26,7 +26,7 @@ TEST_F(RemoteConfiguration, ReadsNothingThenTheDefaultsThenWhatWasFetched)
     EXPECT_EQ(Remote().GetIntRemoteConfig("smash_the_car_interval"), 77);
     EXPECT_EQ(Remote().GetStringRemoteConfig("facebook_show"), "63, 183, 377");
     EXPECT_EQ(Remote().GetIntRemoteConfig("word"), 0);
-    EXPECT_EQ(Remote().GetIntRemoteConfig("wide"), 2);
+    EXPECT_EQ(Remote().GetIntRemoteConfig("wide"), 0) << "rather than its low 32 bits";
     EXPECT_TRUE(Remote().GetBooleanRemoteConfig("on"));
     EXPECT_FALSE(Remote().GetBooleanRemoteConfig("word"));
 }
@@ -48,6 +48,13 @@ TEST_F(RemoteConfiguration, KeepsFetchedValuesAndFetchesAtMostOnceAnHour)
     Launch();
     EXPECT_EQ(FirstInterstitial(), 20) << "out of reach";
     EXPECT_TRUE(Remote().IsRemoteConfigReady());
+}
+
+TEST_F(RemoteConfiguration, KeepsStoredValuesWhoseTimeIsBeyondEveryClock)
+{
+    Outside().Data.Write("remote_config.json", R"({"fetchedAt": 1e300, "values": {"first_interstitial": "9"}})");
+    Launch();
+    EXPECT_EQ(FirstInterstitial(), 9);
 }
 
 TEST_F(RemoteConfiguration, HoldsWhatIsLoggedUntilTheServiceIsReady)

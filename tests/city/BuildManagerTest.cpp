@@ -132,7 +132,9 @@ TEST_F(CityProgress, ImportsTheLegacyFileOnlyWhenThatLosesNothing)
           {Legacy, R"({"city": 1, "lvs": "3"})", "1: 3 0 0", true},
           {R"({"Cities": {"0": {"CityId": 0}}})", R"({"lvs": "1"})", "0: 1 0 0", true},
           {R"({"Cities": {"0": {"Buildings": [{"Id": 40, "Level": 1}]}}})", "{}", "0: 0 0 0", true},
-          {"not JSON", "{}", "0: 0 0 0", true}}) {
+          {"not JSON", "{}", "0: 0 0 0", true},
+          {R"({"Cities": {"0": {"Buildings": [{"Id": 0, "Level": 1e308}, {"Id": 1, "Level": 2}]}}})", "{}", "0: 0 2 0",
+           false}}) {
         SCOPED_TRACE(fmt::format("{} over {}", file, stored));
         ASSERT_FALSE(Platform::Files::Write(LegacyFile(), std::string_view(file)));
         StartWith(fmt::format(R"({{"building": {}}})", stored));

@@ -146,10 +146,10 @@ TEST_F(PreferencesTest, SetsADamagedFileAsideAndSkipsForeignValues)
     EXPECT_FALSE(Preferences(_file).Has("coins"));
     EXPECT_EQ(Files::ReadText(_folder / "prefs.json.damaged"), R"({"coins": 5)");
 
-    _folder.Write("prefs.json", R"({"coins": 5, "huge": 4294967297, "list": []})");
+    _folder.Write("prefs.json", R"({"coins": 5, "huge": 4294967297, "vast": 18446744073709551615, "list": []})");
     const Preferences preferences(_file);
     EXPECT_EQ(preferences.GetInt("coins"), 5);
-    EXPECT_FALSE(preferences.Has("huge") || preferences.Has("list"));
+    EXPECT_FALSE(preferences.Has("huge") || preferences.Has("vast") || preferences.Has("list"));
 }
 
 }  // namespace

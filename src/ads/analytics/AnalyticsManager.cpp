@@ -9,6 +9,7 @@
 #include "core/services/AnalyticsUserProperties.h"
 #include "core/startup/Managers.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/system/Device.h"
 #include "platform/vendor/Attribution.h"
 #include "platform/vendor/VendorValues.h"
@@ -99,8 +100,9 @@ void AnalyticsManager::TrackRetention(std::int64_t sinceFirstLaunch)
 void AnalyticsManager::CountLoginDay(bool continuesStreak)
 {
     UserDataManager& player = Managers::UserData();
-    player.SetLoginDays(player.LoginDays() + 1);
-    player.SetStreakLoginDays(continuesStreak ? player.StreakLoginDays() + 1 : 1);
+    // The counts come from a file that anyone can edit, so the greatest one stays rather than wrap to the least.
+    player.SetLoginDays(SaturatingAdd(player.LoginDays(), 1));
+    player.SetStreakLoginDays(continuesStreak ? SaturatingAdd(player.StreakLoginDays(), 1) : 1);
     if (continuesStreak && player.StreakLoginDays() > player.MaxStreakLoginDays()) {
         player.SetMaxStreakLoginDays(player.StreakLoginDays());
     }

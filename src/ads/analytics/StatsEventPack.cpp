@@ -22,7 +22,8 @@ void to_json(Json& json, const StatsEvent& event)
 void from_json(const Json& json, StatsEvent& event)
 {
     json.at("cliVer").get_to(event.cliVer);
-    json.at("createdAt").get_to(event.createdAt);
+    // A time that no 64-bit count of seconds holds reads as 0, rather than as a wrapped one.
+    event.createdAt = NumberOf<std::int64_t>(json, "createdAt", 0);
     json.at("eventType").get_to(event.eventType);
     event.parameters = json.value("parameters", Json());
 }
@@ -36,7 +37,7 @@ void to_json(Json& json, const StatsEventPack& pack)
 
 void from_json(const Json& json, StatsEventPack& pack)
 {
-    pack.clientTimestamp = json.value("clientTimestamp", std::int64_t{0});
+    pack.clientTimestamp = NumberOf<std::int64_t>(json, "clientTimestamp", 0);
     json.at("events").get_to(pack.events);
     if (const Json uuid = json.value("uuid", Json()); !uuid.is_null()) {
         pack.uuid = uuid.get<std::string>();

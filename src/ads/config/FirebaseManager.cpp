@@ -108,7 +108,8 @@ void FirebaseManager::OnInstanceIdFetched(const std::string& id)
 
 int FirebaseManager::GetIntRemoteConfig(std::string_view key) const
 {
-    return static_cast<int>(NumberOrZero<std::int64_t>(GetStringRemoteConfig(key)));
+    // A value beyond 32 bits reads as one that does not convert, rather than as its low 32 bits.
+    return NumberOrZero<int>(GetStringRemoteConfig(key));
 }
 
 double FirebaseManager::GetDoubleRemoteConfig(std::string_view key) const

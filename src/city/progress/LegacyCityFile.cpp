@@ -68,14 +68,15 @@ struct AllCityData {
     }
 };
 
+// A number that an int cannot hold reads as a missing one does.
 void from_json(const Json& json, OldBuildData& building)
 {
-    building = {json.value("Id", 0), json.value("Level", 0)};
+    building = {NumberOf<int>(json, "Id", 0), NumberOf<int>(json, "Level", 0)};
 }
 
 void from_json(const Json& json, OldCityData& city)
 {
-    city.CityId = json.value("CityId", 0);
+    city.CityId = NumberOf<int>(json, "CityId", 0);
     json.at("Buildings").get_to(city.Buildings);
 }
 

@@ -7,18 +7,13 @@
 #include "core/sync/SyncDataManager.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 
 #include <limits>
 
 namespace Velmora {
 
 namespace {
-
-int SaturatingAdd(int first, int second)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{first} + second, Limits::min(), Limits::max()));
-}
 
 struct Currency {
     std::string_view Name;

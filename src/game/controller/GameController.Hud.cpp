@@ -18,6 +18,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "hud/counters/CoinHud.h"
 #include "hud/counters/GemHud.h"
+#include "platform/base/Numbers.h"
 #include "skins/SkinManager.h"
 #include "skins/popups/SkinToast.h"
 #include "skins/shop/SkinPanel.h"
@@ -159,7 +160,7 @@ void GameController::TryToShowSkinToast()
     constexpr int RemindedSkins = 2;
 
     UserDataManager& player = Managers::UserData();
-    player.SetCountOfForceSkinChange(player.CountOfForceSkinChange() + 1);
+    player.SetCountOfForceSkinChange(SaturatingAdd(player.CountOfForceSkinChange(), 1));
     player.SetShouldShowSkinToast(player.CountOfForceSkinChange() <= RemindedSkins);
 }
 

@@ -24,6 +24,7 @@
 #include "game/panels/BossWinPanel.h"
 #include "game/panels/FailPanel.h"
 #include "game/panels/WinPanel.h"
+#include "platform/base/Numbers.h"
 
 namespace Velmora {
 
@@ -36,7 +37,7 @@ void MoveOnToNextLevel()
 {
     UserDataManager& player = Managers::UserData();
     player.SetCurrentPuzzleIndex(player.CurrentPuzzleIndex() + 1);
-    player.SetLastSTCInterval(player.LastSTCInterval() + 1);
+    player.SetLastSTCInterval(SaturatingAdd(player.LastSTCInterval(), 1));
     GameData::ClearCurrent();
 }
 

@@ -18,6 +18,7 @@
 #include "game/controller/LevelRules.h"
 #include "hud/assistant/Assistant.h"
 #include "hud/assistant/DoneHand.h"
+#include "platform/base/Numbers.h"
 
 namespace Velmora {
 namespace {
@@ -68,7 +69,7 @@ Routine WinPanel::ShowNoticeSignIfNeed()
         co_return;
     }
     UserDataManager& player = Managers::UserData();
-    player.SetShowNoticeSignCount(player.ShowNoticeSignCount() + 1);
+    player.SetShowNoticeSignCount(SaturatingAdd(player.ShowNoticeSignCount(), 1));
     const InstanceHandle load = OpenBeside(NoticeSignPanel::PATH);
     co_await load;
 }

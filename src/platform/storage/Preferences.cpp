@@ -1,10 +1,9 @@
 #include "platform/storage/Preferences.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/tasks/Workers.h"
-
-#include <nlohmann/json.hpp>
 
 #include <mutex>
 #include <utility>
@@ -134,7 +133,7 @@ void Preferences::Load()
     if (!Files::Exists(file)) {
         return;
     }
-    const auto document = nlohmann::json::parse(Files::ReadText(file).value_or(""), nullptr, false);
+    const auto document = Json::parse(Files::ReadText(file).value_or(""), nullptr, false);
     if (!document.is_object()) {
         Log::Warning("{}: the preferences are damaged and have been set aside", file.native());
         Files::SetAside(file);
@@ -143,8 +142,8 @@ void Preferences::Load()
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
             _values.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() && std::in_range<std::int32_t>(value.get<std::int64_t>())) {
-            _values.emplace(key, value.get<std::int32_t>());
+        } else if (const auto number = value.is_number_integer() ? NumberOf<std::int32_t>(value) : std::nullopt) {
+            _values.emplace(key, *number);
         } else {
             Log::Warning("{}: \"{}\" is neither a 32-bit integer nor a text", file.native(), key);
         }
@@ -153,11 +152,11 @@ void Preferences::Load()
 
 std::string Preferences::Serialize() const
 {
-    auto document = nlohmann::json::object();
+    auto document = Json::object();
     for (const auto& [key, value] : _values) {
         std::visit([&entry = document[key]](const auto& held) { entry = held; }, value);
     }
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace Velmora::Platform

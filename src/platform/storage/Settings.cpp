@@ -1,18 +1,16 @@
 #include "platform/storage/Settings.h"
 
+#include "platform/base/Json.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 #include <stdexcept>
 
 namespace Velmora::Platform {
 namespace {
-
-using nlohmann::json;
 
 constexpr int MostSamples = 16;
 /// Copying and printing a document recurse, so a deeper one could overflow the stack.
@@ -22,10 +20,10 @@ constexpr float LongestVideoSeconds = 600;
 /// Reads the keys of one JSON object into members, and knows afterwards which keys nobody asked for.
 class Section {
 public:
-    Section(const json& object, std::string prefix) : _object(object), _prefix(std::move(prefix)) {}
+    Section(const Json& object, std::string prefix) : _object(object), _prefix(std::move(prefix)) {}
 
-    void Read(const char* key, std::string& target) { Take(key, &json::is_string, "a text", target); }
-    void Read(const char* key, bool& target) { Take(key, &json::is_boolean, "true or false", target); }
+    void Read(const char* key, std::string& target) { Take(key, &Json::is_string, "a text", target); }
+    void Read(const char* key, bool& target) { Take(key, &Json::is_boolean, "true or false", target); }
 
     void Read(const char* key, std::filesystem::path& target)
     {
@@ -39,15 +37,16 @@ public:
     {
         constexpr bool isWhole = std::is_integral_v<Number>;
         const std::string expected = fmt::format("a {}number from {} to {}", isWhole ? "whole " : "", least, most);
-        double value = target;
-        Take(key, isWhole ? &json::is_number_integer : &json::is_number, expected, value);
-        Require(value >= least && value <= most, key, expected);
-        target = static_cast<Number>(value);
+        Json value = target;
+        Take(key, isWhole ? &Json::is_number_integer : &Json::is_number, expected, value);
+        const std::optional<Number> number = NumberOf<Number>(value);
+        Require(number && *number >= least && *number <= most, key, expected);
+        target = *number;
     }
 
     void Read(const char* key, std::map<std::string, std::string>& target)
     {
-        const json object = TakeObject(key);
+        const Json object = TakeObject(key);
         for (const auto& [name, value] : object.items()) {
             target[name] = value.is_string() ? value.get<std::string>() : value.dump();
         }
@@ -81,7 +80,7 @@ public:
     template <class Group>
     void ReadSection(const char* key, Group& target, void (*read)(Section&, Group&))
     {
-        const json object = TakeObject(key);
+        const Json object = TakeObject(key);
         Section section(object, _prefix + key + '.');
         read(section, target);
         section.RefuseUnknownKeys();
@@ -91,14 +90,14 @@ public:
     {
         for (const auto& entry : _object.items()) {
             if (!_known.contains(entry.key())) {
-                throw std::runtime_error("unknown key " + json(_prefix + entry.key()).dump());
+                throw std::runtime_error("unknown key " + Json(_prefix + entry.key()).dump());
             }
         }
     }
 
 private:
     template <class T>
-    void Take(const char* key, bool (json::*isRightKind)() const noexcept, std::string_view expected, T& target)
+    void Take(const char* key, bool (Json::*isRightKind)() const noexcept, std::string_view expected, T& target)
     {
         _known.insert(key);
         if (const auto found = _object.find(key); found != _object.end()) {
@@ -107,10 +106,10 @@ private:
         }
     }
 
-    json TakeObject(const char* key)
+    Json TakeObject(const char* key)
     {
-        json object = json::object();
-        Take(key, &json::is_object, "an object", object);
+        Json object = Json::object();
+        Take(key, &Json::is_object, "an object", object);
         return object;
     }
 
@@ -121,7 +120,7 @@ private:
         }
     }
 
-    const json& _object;
+    const Json& _object;
     std::string _prefix;
     std::set<std::string> _known;
 };
@@ -175,26 +174,26 @@ void ReadAll(Section& section, Settings& settings)
     section.Read("msaa", settings.Msaa, 0, MostSamples);
 }
 
-json ParseObject(const std::filesystem::path& file)
+Json ParseObject(const std::filesystem::path& file)
 {
     const std::optional<std::string> text = Files::ReadText(file);
     if (!text) {
         throw std::runtime_error("cannot read the settings file");
     }
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
         if (depth > DeepestNesting) {
             throw std::runtime_error("the settings are nested too deeply");
         }
         return true;
     };
-    json document;
+    Json document;
     try {
-        document = json::parse(*text, limitDepth);
-    } catch (const json::parse_error& error) {
+        document = Json::parse(*text, limitDepth);
+    } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text, which may be a secret.
         const std::string_view before = std::string_view(*text).substr(0, error.byte - 1);
         throw std::runtime_error(fmt::format("not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
-    } catch (const json::out_of_range&) {
+    } catch (const Json::out_of_range&) {
         throw std::runtime_error("a number is too large");
     }
     if (!document.is_object()) {
@@ -216,7 +215,7 @@ AdAccount AdAccount::Placeholder(int number)
 Settings::Settings(const std::filesystem::path& file)
 {
     try {
-        const json document = ParseObject(file);
+        const Json document = ParseObject(file);
         Section section(document, "");
         ReadAll(section, *this);
         section.RefuseUnknownKeys();
