@@ -36,6 +36,7 @@ void UserDataManager::Startup()
 {
     Migrate();
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
+    StartRoutine(FinishInterruptedClaims());
     SetStatus(ManagerStatus::Started);
 }
 

@@ -5,6 +5,7 @@
 #include "core/account/AccountManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/startup/Managers.h"
+#include "core/sync/SyncUserDataKeys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,13 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
+
+/// The claims that this device is in the middle of paying are its own: no other device can finish them.
+Json WithoutClaims(Json data)
+{
+    data.erase(std::string(SyncUserDataKeys::CLAIMS));
+    return data;
+}
 
 }  // namespace
 
@@ -58,7 +66,12 @@ bool SyncDataManager::OnFetched(const std::string& response)
         return false;
     }
 
-    Json updates = MergeData(*serverData, Data());
+    const Json* claims = GetValue(SyncUserDataKeys::CLAIMS);
+    std::optional<Json> localClaims = claims ? std::optional(*claims) : std::nullopt;
+    Json updates = WithoutClaims(MergeData(WithoutClaims(*serverData), Data()));
+    if (localClaims) {
+        Data()[std::string(SyncUserDataKeys::CLAIMS)] = std::move(*localClaims);
+    }
     ++_revision;
     _needFetchServerData = false;
     _hasLocalChange = !updates.empty();
@@ -81,7 +94,7 @@ void SyncDataManager::UploadIfDirty()
     if (_needFetchServerData) {
         SyncWithServer();
     } else {
-        UploadServer(Data());
+        UploadServer(WithoutClaims(Data()));
     }
 }
 

@@ -114,6 +114,31 @@ void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
     if (std::exchange(_isSaveWaiting, false)) {
         Write();
     }
+    RunSaveWaiters();
+}
+
+void SyncDataManager::WhenSaved(std::function<void()> then)
+{
+    if (!IsDirty()) {
+        then();
+    } else {
+        _saveWaiters.emplace_back(_revision, std::move(then));
+    }
+}
+
+void SyncDataManager::RunSaveWaiters()
+{
+    std::vector<std::function<void()>> ready;
+    std::erase_if(_saveWaiters, [&](auto& waiter) {
+        if (waiter.first > _writtenRevision) {
+            return false;
+        }
+        ready.push_back(std::move(waiter.second));
+        return true;
+    });
+    for (const std::function<void()>& then : ready) {
+        then();
+    }
 }
 
 void SyncDataManager::DeleteAll()
@@ -127,6 +152,7 @@ void SyncDataManager::DeleteAll()
     _isSaveWaiting = false;
     _hasLocalChange = false;
     NotifyAccountChanged();
+    RunSaveWaiters();
     OnDataUpdated.Emit();
 }
 

@@ -33,6 +33,9 @@ public:
     void SaveData();
     /// Some change has not reached the disk yet.
     bool IsDirty() const { return _writtenRevision < _revision; }
+    /// `then` follows once every change made so far is on the disk, or forgotten with the document: at once when
+    /// nothing is waiting.
+    void WhenSaved(std::function<void()> then);
     /// Forgets the player, on the disk too.
     void DeleteAll();
 
@@ -50,6 +53,7 @@ private:
     void Load();
     void Write();
     void OnWritten(std::uint64_t revision, std::error_code error);
+    void RunSaveWaiters();
 
     Routine Synchronize(Callback callback);
     Routine CheckLocalChanges();
@@ -62,6 +66,7 @@ private:
     /// Counts the changes, so that a write or an upload settles only those that it holds.
     std::uint64_t _revision = 0;
     std::uint64_t _writtenRevision = 0;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _saveWaiters;
     bool _isWriting = false;
     bool _isSaveWaiting = false;
     bool _autoSave = true;
