@@ -106,8 +106,7 @@ void GameController::RecreateRemainingGem()
     }
 
     if (const int owed = ScatterGems(std::move(freeCars), missing); owed > 0) {
-        Managers::UserData().RewardGems(owed, GemEarnWay::TargetCar);
-        _data->ClaimedGemCount += owed;
+        _data->PayGems(owed);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/QuitPanel.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/render/Camera.h"
+#include "platform/storage/FileFaults.h"
 #include "support/LevelTest.h"
 
 namespace Velmora {
@@ -152,6 +153,38 @@ TEST_F(LevelPlay, AGemIsPaidAtTheStopLineAndOnlyOnce)
     EXPECT_EQ(GemsOnCars(), 0);
     EXPECT_EQ(Level().Data()->ReplayCount, 1);
     EXPECT_THAT(Analytics().Events, Contains(StartsWith("Game_enter")).Times(1));
+}
+
+TEST_F(LevelPlay, AGemPaidBeforeTheGameEndedIsNotOfferedAgainAtThatLevel)
+{
+    using Platform::Files::FaultInjector;
+    for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+        for (int point = 0;; ++point) {
+            WriteSave(R"({"lv":7})");
+            Restart();
+            Open(TwoCars, GemLevel());
+            const int carrier = Car(0)->Gem() ? 0 : 1;
+            int reached = 0;
+            {
+                const FaultInjector faults(point, fault);
+                Car(carrier)->StartMove(North);
+                RunUntil([&] { return Car(carrier)->IsOnRoad(); });
+                RunFor(0.5);
+                Restart();
+                reached = faults.Reached();
+            }
+            Restart();
+            Open(TwoCars, GemLevel());
+            EXPECT_EQ(Player().Gems() + GemsOnCars(), 1)
+                << (fault == FaultInjector::Fault::Stop ? "stop" : "fail") << " at write " << point;
+            if (point >= reached) {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(GemsOnCars(), 0);
+    Open(TwoCars, {.Index = 8, .GlobalIndex = 8});
+    EXPECT_EQ(GemsOnCars(), 1) << "at the stage's other gem level";
 }
 
 TEST_F(LevelPlay, AGemThatIsThrownOutComesBackOnAParkedCarOrElseIsPaid)
