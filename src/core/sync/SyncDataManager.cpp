@@ -122,23 +122,13 @@ void SyncDataManager::WhenSaved(std::function<void()> then)
     if (!IsDirty()) {
         then();
     } else {
-        _saveWaiters.emplace_back(_revision, std::move(then));
+        _saveWaiters.Add(_revision, std::move(then));
     }
 }
 
 void SyncDataManager::RunSaveWaiters()
 {
-    std::vector<std::function<void()>> ready;
-    std::erase_if(_saveWaiters, [&](auto& waiter) {
-        if (waiter.first > _writtenRevision) {
-            return false;
-        }
-        ready.push_back(std::move(waiter.second));
-        return true;
-    });
-    for (const std::function<void()>& then : ready) {
-        then();
-    }
+    _saveWaiters.RunUpTo(_writtenRevision);
 }
 
 void SyncDataManager::DeleteAll()

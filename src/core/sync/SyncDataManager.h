@@ -5,6 +5,7 @@
 #include "core/sync/SyncDocument.h"
 #include "core/sync/SyncMerger.h"
 #include "engine/base/Signal.h"
+#include "platform/base/Waiters.h"
 
 #include <filesystem>
 
@@ -66,7 +67,7 @@ private:
     /// Counts the changes, so that a write or an upload settles only those that it holds.
     std::uint64_t _revision = 0;
     std::uint64_t _writtenRevision = 0;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> _saveWaiters;
+    Waiters _saveWaiters;
     bool _isWriting = false;
     bool _isSaveWaiting = false;
     bool _autoSave = true;

@@ -182,7 +182,7 @@ void Preferences::WhenWritten(std::function<void()> then)
         then();
         return;
     }
-    _waiters.emplace_back(_revision, std::move(then));
+    _waiters.Add(_revision, std::move(then));
     // Otherwise a write that failed would be tried again only with the next change.
     _isDirty |= _outbox->Failed();
     Flush();
@@ -190,18 +190,7 @@ void Preferences::WhenWritten(std::function<void()> then)
 
 void Preferences::RunWaiters()
 {
-    const std::uint64_t written = _outbox->Written();
-    std::vector<std::function<void()>> ready;
-    std::erase_if(_waiters, [&](auto& waiter) {
-        if (waiter.first > written) {
-            return false;
-        }
-        ready.push_back(std::move(waiter.second));
-        return true;
-    });
-    for (const std::function<void()>& then : ready) {
-        then();
-    }
+    _waiters.RunUpTo(_outbox->Written());
 }
 
 void Preferences::Load()

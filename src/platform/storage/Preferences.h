@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Service.h"
+#include "platform/base/Waiters.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +66,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::shared_ptr<Outbox> _outbox;
     std::uint64_t _revision = 0;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> _waiters;
+    Waiters _waiters;
     int _holds = 0;
     bool _isDirty = false;
 };
