@@ -14,6 +14,9 @@ private:
 
     void OnLaterClicked();
     void OnSignOutClicked();
+    void OnUploadFailed();
+
+    Ref<Node> _loading;
 };
 
 }  // namespace Velmora
