@@ -154,6 +154,34 @@ TEST(ServerPlay, ASignOutKeepsTheAccountUntilTheServerHasEverything)
     EXPECT_EQ(ProgressOn(server)["coins"], 300);
 }
 
+TEST(ServerPlay, AMergeThatLandsDuringALevelShowsAtOnceAndSkipsNoLevel)
+{
+    const DevServer server;
+    Driver game(StartOn(server));
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server)["lv"] == 3; });
+    game.Quit();
+    server.Folder().Write("accounts/1/progress.json", R"({"lv":5,"classic":5,"boss":0,"coins":10,"gems":4})");
+    server.Folder().Write("answers.json", R"({"GET /api/accountData/v2": {"delay": 7.5}})");
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", R"({"lv":2,"classic":2,"coins":300})"));
+
+    game.Restart();
+    Player::EnterLevel(game);
+    ASSERT_EQ(game.State()["level"]["number"], 2);
+    EXPECT_EQ(game.TextOf("CoinHud/Count"), "300");
+    EXPECT_FALSE(game.IsVisible("Hud/BuildBtn"));
+    PlayUntil(game, [&] { return game.State()["coins"] == 10; });
+    EXPECT_EQ(game.TextOf("CoinHud/Count"), "10");
+    EXPECT_EQ(game.TextOf("GemHud/Count"), "4");
+    EXPECT_TRUE(game.IsVisible("Hud/BuildBtn")) << "level 5 opens the city";
+
+    Player::ClearLot(game);
+    PlayUntil(game, [&] { return game.IsVisible("WinPanel"); });
+    EXPECT_EQ(game.ReadData("sync_data")["lv"], 5);
+    Player::LeaveWinPanel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 5);
+}
+
 TEST(ServerPlay, ABonusLinkPaysOnceEvenWhenTheDeviceForgets)
 {
     const DevServer server;

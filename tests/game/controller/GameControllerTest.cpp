@@ -119,6 +119,23 @@ TEST_F(LevelPlay, AWinIsSavedAndReportedBeforeItsPanelOpens)
     }
 }
 
+TEST_F(LevelPlay, NeitherAWinNorASkipGoesBackBehindAMergedLevel)
+{
+    // As a merge with the server's copy does while the level is played.
+    Open(TwoCars);
+    Player().SetCurrentPuzzleIndex(9);
+    Car(0)->StartMove(North);
+    Car(1)->StartMove(South);
+    RunUntil([] { return Level().IsGameOver(); });
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 9);
+    EXPECT_THAT(Ads().Calls, Contains("SetGameLevel 9"));
+
+    Load(Levels::ParseDrawing(TwoCars), {.IsBoss = true, .GlobalIndex = 10});
+    Player().SetCurrentPuzzleIndex(14);
+    Level().Skip();
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 14);
+}
+
 TEST_F(LevelPlay, AReviveWinsWhenTheOtherCarsAreAlreadyOnTheRoad)
 {
     // So large that the first car is still on its way round.
