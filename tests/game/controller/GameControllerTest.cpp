@@ -189,6 +189,21 @@ TEST_F(LevelPlay, AGemThatIsThrownOutComesBackOnAParkedCarOrElseIsPaid)
     }
 }
 
+TEST_F(LevelPlay, AReviveOnALevelWithoutGemsGivesNone)
+{
+    for (const bool isOtherCarParked : {true, false}) {
+        Open(GrandmaBehindFirstCar);
+        if (!isOtherCarParked) {
+            Car(1)->StartMove(North);
+        }
+        Car(0)->StartMove(South);
+        ReviveByVideo();
+
+        EXPECT_EQ(GemsOnCars(), 0);
+        EXPECT_EQ(Player().Gems(), 0);
+    }
+}
+
 TEST_F(LevelPlay, OffersComeOneAfterAnotherAndEndAtTheSkinButton)
 {
     RemoteConfig().Values[RemoteConfigKeys::FACEBOOK_SHOW] = "6";
