@@ -94,6 +94,20 @@ TEST_F(LevelPlay, APanelStopsTheSwipesAndTheClock)
     EXPECT_EQ(Level().Data()->Duration, played);
 }
 
+TEST_F(LevelPlay, ALevelThatHasFailedTakesNoSwipeBeforeItsPanelOpens)
+{
+    Open(GrandmaBehindFirstCar);
+    Car(0)->StartMove(South);
+    RunUntil([] { return Level().IsGameOver(); });
+    const float played = Level().Data()->Duration;
+    Drag(Over(1), Over(1, {0, 0, 2}));
+    RunFrames(2);
+
+    ASSERT_FALSE(IsOpen("FailPanel"));
+    EXPECT_EQ(Car(1)->State(), CarState::Stopped);
+    EXPECT_EQ(Level().Data()->Duration, played);
+}
+
 TEST_F(LevelPlay, AWinIsSavedAndReportedBeforeItsPanelOpens)
 {
     RemoteConfig().Values[RemoteConfigKeys::RATE_SHOW] = "6,18";
