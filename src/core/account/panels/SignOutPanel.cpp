@@ -1,11 +1,9 @@
 #include "core/account/panels/SignOutPanel.h"
 
-#include "Script/Utils/Global/TextUtils.h"
 #include "core/account/AccountManager.h"
-#include "core/scenes/Utils.h"
+#include "core/account/panels/AccountChange.h"
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
-#include "core/ui/panels/ErrorPanel.h"
 #include "engine/reflect/Describe.h"
 
 namespace Velmora {
@@ -26,20 +24,8 @@ void SignOutPanel::OnLaterClicked()
 
 void SignOutPanel::OnSignOutClicked()
 {
-    _loading = Utils::ShowNetworkLoading().Wait();
-    Managers::Account().SignOut([self = Ref(this)](bool isSignedOut) {
-        if (isSignedOut) {
-            Utils::RestartGame();
-        } else if (self) {
-            self->OnUploadFailed();
-        }
-    });
-}
-
-void SignOutPanel::OnUploadFailed()
-{
-    ErrorPanel::Show(TextUtils::GetLocalizedString("ErrorPanel-SignOutUnsaved"))
-        .OnCompleted(this, [this](const InstanceHandle&) { Panel::DestroyPanel(_loading.Get()); });
+    AccountChange::RestartGameAfter([](AccountManager::Callback done) { Managers::Account().SignOut(std::move(done)); },
+                                    "ErrorPanel-SignOutUnsaved");
 }
 
 }  // namespace Velmora

@@ -14,9 +14,6 @@ private:
 
     void OnLaterClicked();
     void OnSignOutClicked();
-    void OnUploadFailed();
-
-    Ref<Node> _loading;
 };
 
 }  // namespace Velmora
