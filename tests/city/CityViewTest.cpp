@@ -110,6 +110,20 @@ TEST_F(CityView, TheCardSellsLevelAfterLevelWhileTheMoneyLasts)
     EXPECT_EQ(At(0).UpgradeRender->GetSprite()->Name(), "img_update");
 }
 
+TEST_F(CityView, AMergeThatLandsInTheCityShowsWhatItBuilt)
+{
+    Enter(0, "1");
+    ASSERT_FALSE(At(1).UpgradeRender->GetNode().IsActiveInScene());
+    // As a merge with the server's copy leaves the document.
+    Managers::SyncData().SetDictionaryMember("building", "lvs", "3,2");
+    Managers::SyncData().OnDataUpdated.Emit();
+    RunFrame();
+
+    ASSERT_TRUE(At(1).BuildingRenderer->GetSprite()) << "still for sale";
+    EXPECT_EQ(PictureOf(1), "shop_1");
+    EXPECT_TRUE(At(1).UpgradeRender->GetNode().IsActiveInScene());
+}
+
 TEST_F(CityView, AFadingCardSellsNothing)
 {
     Enter(0, "2");

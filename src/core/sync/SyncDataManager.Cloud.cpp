@@ -98,6 +98,42 @@ void SyncDataManager::UploadIfDirty()
     }
 }
 
+void SyncDataManager::UploadAllChanges(Callback callback)
+{
+    StartRoutine(SendAllChanges(std::move(callback)));
+}
+
+Routine SyncDataManager::SendAllChanges(Callback callback)
+{
+    // A server that holds newer data asks for a merge, after which what it lacks is uploaded; a second such answer
+    // means that another device keeps racing this one.
+    constexpr int MostExchanges = 3;
+    const auto isIdle = [this] { return !_isSyncing; };
+
+    co_await Managers::Account().UntilStarted();
+    bool isFailed = false;
+    for (int exchange = 0; !isFailed && exchange < MostExchanges; ++exchange) {
+        co_await Until(isIdle);
+        if (!HasUnsentChanges()) {
+            break;
+        }
+        const auto isFetched = std::make_shared<bool>(true);
+        if (_needFetchServerData) {
+            FetchServerData([isFetched](bool isMerged) { *isFetched = isMerged; });
+        } else {
+            UploadServer(Data());
+        }
+        co_await Until(isIdle);
+        isFailed = !*isFetched || (!_needFetchServerData && _hasLocalChange);
+    }
+    callback(!HasUnsentChanges());
+}
+
+bool SyncDataManager::HasUnsentChanges() const
+{
+    return Managers::Account().IsSignedIn() && (_needFetchServerData || _hasLocalChange);
+}
+
 void SyncDataManager::UploadServer(const Json& data)
 {
     _isSyncing = true;

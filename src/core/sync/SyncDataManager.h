@@ -44,6 +44,10 @@ public:
     /// while another exchange runs.
     void SyncWithServer(Callback callback = {});
     void UploadIfDirty();
+    /// Brings the server up to date with every change of this device, merging first when that is due, and calls back
+    /// true once it holds them all. An exchange that is running is waited for. Succeeds at once for an anonymous
+    /// player.
+    void UploadAllChanges(Callback callback);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
 
@@ -58,6 +62,8 @@ private:
 
     Routine Synchronize(Callback callback);
     Routine CheckLocalChanges();
+    Routine SendAllChanges(Callback callback);
+    bool HasUnsentChanges() const;
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
     void UploadServer(const Json& data);
