@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "ads/analytics/AdjustTokens.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
@@ -70,16 +71,30 @@ void AddSharedOptions(CLI::App& parser, LaunchOptions& options, Paths& paths)
     parser.set_version_flag("--version", fmt::format("{} {}", Platform::Product::Name, Platform::Product::Version()));
 }
 
+std::filesystem::path SettingsFileOf(const Paths& paths)
+{
+    return paths.SettingsFile.value_or(Platform::Folders::DefaultSettingsFile());
+}
+
 /// A file that was asked for must exist; the usual one need not.
 Platform::Settings LoadSettings(const Paths& paths)
 {
-    const std::filesystem::path file = paths.SettingsFile.value_or(Platform::Folders::DefaultSettingsFile());
+    const std::filesystem::path file = SettingsFileOf(paths);
     return paths.SettingsFile || Platform::Files::Exists(file) ? Platform::Settings(file) : Platform::Settings();
+}
+
+/// The settings reader knows no event by name, so the game's own rules on them are checked here.
+void CheckSettings(const Platform::Settings& settings, const Paths& paths)
+{
+    if (const std::optional<std::string> fault = AdjustTokens::FindFault(settings.AttributionEventTokens)) {
+        throw std::runtime_error(fmt::format("{}: {}", SettingsFileOf(paths).native(), *fault));
+    }
 }
 
 void RunOrHandOver(const Program& program, const LaunchOptions& options, const Paths& paths)
 {
     Platform::Settings settings = LoadSettings(paths);
+    CheckSettings(settings, paths);
     Platform::Folders folders(paths.DataFolder);
     Platform::SingleInstance instance(folders.Data());
     if (instance.IsFirst()) {

@@ -1,3 +1,4 @@
+#include "Script/Utils/Lifetime/IndestructibleRoot.h"
 #include "city/BuildManager.h"
 #include "city/buildings/Building.h"
 #include "city/buildings/EmojiBubble.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "game/levels/PuzzleStore.h"
 #include "hud/counters/CoinHud.h"
+#include "platform/storage/FileFaults.h"
 #include "skins/SkinManager.h"
 #include "support/GameTest.h"
 
@@ -108,6 +110,20 @@ TEST_F(CityView, TheCardSellsLevelAfterLevelWhileTheMoneyLasts)
     EXPECT_EQ(At(0).UpgradeRender->GetSprite()->Name(), "img_update");
 }
 
+TEST_F(CityView, AMergeThatLandsInTheCityShowsWhatItBuilt)
+{
+    Enter(0, "1");
+    ASSERT_FALSE(At(1).UpgradeRender->GetNode().IsActiveInScene());
+    // As a merge with the server's copy leaves the document.
+    Managers::SyncData().SetDictionaryMember("building", "lvs", "3,2");
+    Managers::SyncData().OnDataUpdated.Emit();
+    RunFrame();
+
+    ASSERT_TRUE(At(1).BuildingRenderer->GetSprite()) << "still for sale";
+    EXPECT_EQ(PictureOf(1), "shop_1");
+    EXPECT_TRUE(At(1).UpgradeRender->GetNode().IsActiveInScene());
+}
+
 TEST_F(CityView, AFadingCardSellsNothing)
 {
     Enter(0, "2");
@@ -169,6 +185,36 @@ TEST_F(CityView, AGemBuildingCostsGemsAndPaysCoinsWithoutAPanel)
     EXPECT_EQ(Player().Coins(), 1150);
     EXPECT_EQ(Panel::ShowingCount(), 0);
     EXPECT_EQ(PictureOf(GemBuilding), "build_fountain_2");
+}
+
+TEST_F(CityView, AGemBuildingPaysForItsLastLevelWhicheverWriteIsTheLastBeforeAKill)
+{
+    using Platform::Files::FaultInjector;
+    for (int point = 0;; ++point) {
+        Enter(0, "1");
+        OpenCard(GemBuilding);
+        Upgrade();
+        Upgrade();
+        int reached = 0;
+        {
+            const FaultInjector faults(point, FaultInjector::Fault::Stop);
+            Click("UpgradePanel/SafeArea/Bg/UpgradeBtn");
+            RunFor(2);
+            Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
+            RunFrame();
+            StopManagers();
+            reached = faults.Reached();
+        }
+        StartManagers<PuzzleStore, SkinManager, BuildManager>();
+        const bool isBought = Player().Gems() == 100 - 4 - 7 - 10;
+        EXPECT_EQ(Player().Gems(), isBought ? 79 : 89) << "stop at write " << point;
+        EXPECT_EQ(Player().Coins(), isBought ? 1150 : 1000) << "stop at write " << point;
+        if (point >= reached) {
+            break;
+        }
+        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
+        RunFrame();
+    }
 }
 
 TEST_F(CityView, AFinishedCityPaysOnceAfterItsShow)

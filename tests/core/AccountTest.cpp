@@ -114,7 +114,8 @@ TEST_F(AccountTest, IsGoneAfterSigningOutEvenIfNoNewOneComes)
     Player().SetCurrentCarSkinId(7);
     Player().SetIsSoundOn(false);
     Player().SetGdprStatus(GDPRStatus::Rejected);
-    Account().SignOut();
+    Account().SignOut([](bool) {});
+    Answer("accountData", R"({"payload":{"lv":30}})");
     Fail("register");
 
     Launch();

@@ -81,14 +81,44 @@ TEST_F(CloudSyncTest, FetchesAgainWhenItsDataIsOldAndSurvivesNonsense)
     }
 }
 
-TEST_F(CloudSyncTest, DropsTheFetchOfAPlayerWhoHasSignedOut)
+TEST_F(CloudSyncTest, DropsTheFetchOfAnAccountThatIsGone)
 {
     Launch(SignedIn);
-    Managers::Account().SignOut();
+    Managers::Account().DeleteAccount([](bool) {});
+    Answer("api/user", "{}");
     Answer("accountData", R"({"payload":{"lv":50}})");
 
     EXPECT_EQ(Player().CurrentPuzzleIndex(), 0);
     EXPECT_TRUE(Managers::SyncData().IsStarted());
+}
+
+TEST_F(CloudSyncTest, SignsOutOnlyOnceTheServerHoldsEveryChange)
+{
+    LaunchInStep();
+    Player().SetCoins(300);
+    std::vector<bool> results;
+    const auto signOut = [&] {
+        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        RunFrames(2);
+    };
+    constexpr char Upload[] = R"(POST accountData/v2 {"lv":5,"coins":300})";
+
+    signOut();
+    EXPECT_THAT(TakeRequests(), ElementsAre(Upload));
+    Fail("accountData");
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_TRUE(Managers::Account().IsSignedIn());
+
+    signOut();
+    Answer("accountData", R"({"code":40001001})");
+    Answer("accountData", R"({"payload":{"lv":5,"coins":100,"gems":2}})");
+    EXPECT_THAT(TakeRequests(), ElementsAre(Upload, Fetch, R"(POST accountData/v2 {"coins":300,"lv":5})"));
+    EXPECT_THAT(results, ElementsAre(false));
+    Answer("accountData", R"({"code":0})");
+
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_FALSE(Managers::Account().IsSignedIn());
+    EXPECT_EQ(Player().Coins(), 50);
 }
 
 TEST_F(CloudSyncTest, NeverUploadsOverAnAccountThatItHasNotFetched)

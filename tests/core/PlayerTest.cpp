@@ -1,3 +1,4 @@
+#include "game/levels/PuzzleStore.h"
 #include "support/GameTest.h"
 
 #include <climits>
@@ -168,15 +169,27 @@ TEST_F(PlayerTest, IsDescribedForTheFeedbackForm)
 {
     WriteSave(R"({"lv":25,"boss":1})");
     Install(5, "1.2.3");
-    StartManagers();
+    StartManagers<PuzzleStore>();
 
     EXPECT_EQ(Player().GetFeedbackExtraInfo(),
               "Level:26;Coins:50;AdLTV:1.50;LoginDays:0;MaxStreakLogin:0;InstallVersion:1.2.3;");
     EXPECT_EQ(Player().GetValueProperties(), "lt_ad_value:1.50;lt_ad_top30:2;");
-    EXPECT_EQ(Player().GetStatusProperties(), "userId:0;max_lv:26;bosslevel_enter:2;bosslevel_finish:1;lt_lv_count:24;"
+    EXPECT_EQ(Player().GetStatusProperties(), "userId:0;max_lv:26;bosslevel_enter:3;bosslevel_finish:1;lt_lv_count:23;"
                                               "coins_count:50;lt_coins_use:0;Area:1;Building:0;");
     EXPECT_EQ(Player().GetTimeProperties(),
               "last_open_time:1970-01-01 00:00:00;continuous_login_days:0;max_continuous_login_days:0;lt_login_days:0");
+}
+
+TEST_F(PlayerTest, CountsTheLevelsEnteredByWhereThePackagePutsItsBosses)
+{
+    // The built-in package puts its first boss at the index 10, and one after every five classic levels.
+    StartManagers<PuzzleStore>();
+    for (const auto& [level, bosses, classics] :
+         {std::tuple{9, 0, 10}, {10, 1, 10}, {15, 1, 15}, {16, 2, 15}, {25, 3, 23}}) {
+        Player().SetCurrentPuzzleIndex(level);
+        EXPECT_EQ(std::pair(Player().GetEnterBossCount(), Player().GetEnterClassicCount()), std::pair(bosses, classics))
+            << "level " << level;
+    }
 }
 
 }  // namespace

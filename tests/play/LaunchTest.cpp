@@ -39,6 +39,8 @@ TEST(Launch, SaysInOneLineWhyItCannotStart)
 {
     const TempFolder folder;
     const std::string broken = folder.Write("broken.json", "{");
+    const std::string tokenless =
+        folder.Write("tokenless.json", R"({"attribution_event_tokens": {"Ad_Impression_Revenue": ""}})");
     for (const auto& [arguments, reason] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{}, "no display"},
              {{"--fly"}, "--fly"},
@@ -46,6 +48,7 @@ TEST(Launch, SaysInOneLineWhyItCannotStart)
              {{"--seed", "-1"}, "--seed"},
              {{"--settings", broken}, broken},
              {{"--settings", folder / "absent.json"}, "absent.json"},
+             {{"--settings", tokenless}, "\"attribution_event_tokens.Ad_Impression_Revenue\" must not be empty"},
              {{"--data-dir", ""}, "--data-dir"},
              {{"--data-dir", broken + "/data"}, "data folder"},
          }) {

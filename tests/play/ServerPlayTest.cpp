@@ -125,6 +125,63 @@ TEST(ServerPlay, AWinOutlastsASignOutAndOverrulesADeviceThatIsBehind)
     EXPECT_EQ(behind.State()["gems"], 7);
 }
 
+TEST(ServerPlay, ASignOutKeepsTheAccountUntilTheServerHasEverything)
+{
+    const DevServer server;
+    server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
+    Driver game(StartOn(server, {{"coins", 100}}));
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server)["coins"] == 100; });
+    game.Do("link corvex://push/b/SPRING");
+    game.Tap("BonusPanel/ClaimBtn");
+    PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
+
+    server.Folder().Write("answers.json", R"({"POST /api/accountData/v2": {"status": 503}})");
+    OpenSetting(game, "Signbtn");
+    game.Tap("SignOutPanel/SignOutBtn");
+    game.Do("until ErrorPanel 30");
+    EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+              "Your latest progress hasn’t reached your account yet, so you’re still signed in. Please check your "
+              "connection and try again.");
+    EXPECT_EQ(json::parse(game.ReadData("prefs.json")["ACCOUNT"].get<std::string>())["Type"], 2);
+    EXPECT_EQ(game.ReadData("sync_data")["coins"], 300);
+    EXPECT_EQ(ProgressOn(server)["coins"], 100);
+
+    server.Folder().Write("answers.json", "{}");
+    game.Tap("ErrorPanel/CloseBtn");
+    ConfirmAndRestart(game, "SignOutPanel/SignOutBtn");
+    EXPECT_EQ(game.State()["coins"], 50);
+    EXPECT_EQ(ProgressOn(server)["coins"], 300);
+}
+
+TEST(ServerPlay, AMergeThatLandsDuringALevelShowsAtOnceAndSkipsNoLevel)
+{
+    const DevServer server;
+    Driver game(StartOn(server));
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server)["lv"] == 3; });
+    game.Quit();
+    server.Folder().Write("accounts/1/progress.json", R"({"lv":5,"classic":5,"boss":0,"coins":10,"gems":4})");
+    server.Folder().Write("answers.json", R"({"GET /api/accountData/v2": {"delay": 7.5}})");
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", R"({"lv":2,"classic":2,"coins":300})"));
+
+    game.Restart();
+    Player::EnterLevel(game);
+    ASSERT_EQ(game.State()["level"]["number"], 2);
+    EXPECT_EQ(game.TextOf("CoinHud/Count"), "300");
+    EXPECT_FALSE(game.IsVisible("Hud/BuildBtn"));
+    PlayUntil(game, [&] { return game.State()["coins"] == 10; });
+    EXPECT_EQ(game.TextOf("CoinHud/Count"), "10");
+    EXPECT_EQ(game.TextOf("GemHud/Count"), "4");
+    EXPECT_TRUE(game.IsVisible("Hud/BuildBtn")) << "level 5 opens the city";
+
+    Player::ClearLot(game);
+    PlayUntil(game, [&] { return game.IsVisible("WinPanel"); });
+    EXPECT_EQ(game.ReadData("sync_data")["lv"], 5);
+    Player::LeaveWinPanel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 5);
+}
+
 TEST(ServerPlay, ABonusLinkPaysOnceEvenWhenTheDeviceForgets)
 {
     const DevServer server;

@@ -122,18 +122,27 @@ TEST(SettingsPlay, TheLevelIsBuiltOnlyWhenTheServersNoticeIsAnswered)
     game.Do("until-playable");
 }
 
-TEST(SettingsPlay, SigningOutStartsTheGameAfresh)
+TEST(SettingsPlay, SigningOutWithoutTheServerKeepsTheAccountAndSaysWhyInEveryLanguage)
 {
     GameStart start = PastTheTutorial();
     start.Preferences["ACCOUNT"] = R"({"Id":1,"Token":"one","Type":2})";
     start.SyncData["coins"] = 500;
     Driver game(start);
-    for (const char* button : {"SettingBtn", "Signbtn", "SignOutPanel/SignOutBtn"}) {
-        ReadAndTap(game, button);
-    }
     game.Do("until-playable");
-    EXPECT_EQ(game.State().at("level").at("number"), 0);
-    EXPECT_LT(game.State().at("coins"), 500);
+    std::set<std::string> reasons;
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (const char* button : {"SettingBtn", "Signbtn", "SignOutPanel/SignOutBtn"}) {
+            ReadAndTap(game, button);
+        }
+        game.Do("until ErrorPanel/CloseBtn");
+        reasons.insert(game.TextOf("ErrorPanel/Content"));
+        ReadAndTap(game, "ErrorPanel/CloseBtn");
+        ReadAndTap(game, "SignOutPanel/LaterBtn");
+        ChooseLanguage(game, (language + 1) % LanguageCount);
+    }
+    EXPECT_THAT(reasons, SizeIs(LanguageCount));
+    EXPECT_EQ(game.State().at("coins"), 500);
+    EXPECT_EQ(game.State().at("level").at("number"), 4);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 namespace Velmora::Server {
 namespace {
 
-using httplib::Response;
-
 constexpr char Loopback[] = "127.0.0.1";
 constexpr std::size_t LargestBody = 32 * 1024 * 1024;
 
@@ -91,6 +89,14 @@ void Listener::GetFile(const std::string& route, FileHandler handler)
                      }
                      response.set_content(*contents, "application/octet-stream");
                  }));
+}
+
+void Listener::BeforeEach(std::function<bool(const Request&, Response&)> gate)
+{
+    _server->set_pre_routing_handler([gate = std::move(gate)](const Request& request, Response& response) {
+        return gate(request, response) ? httplib::Server::HandlerResponse::Handled
+                                       : httplib::Server::HandlerResponse::Unhandled;
+    });
 }
 
 void Listener::ServeDuring(const std::function<void()>& wait)

@@ -12,6 +12,7 @@
 namespace Velmora::Server {
 
 using Request = httplib::Request;
+using Response = httplib::Response;
 
 struct ListenerOptions {
     /// 0 takes any free one.
@@ -38,6 +39,9 @@ public:
     void Post(const std::string& route, JsonHandler handler);
     void Delete(const std::string& route, JsonHandler handler);
     void GetFile(const std::string& route, FileHandler handler);
+    /// Sees every request before its route, outside the turns, so it may hold one up without holding up the others.
+    /// When it returns true it has answered the request, and the route is not asked.
+    void BeforeEach(std::function<bool(const Request&, Response&)> gate);
 
     /// Answers requests in the background for as long as `wait` runs.
     void ServeDuring(const std::function<void()>& wait);

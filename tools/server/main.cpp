@@ -1,6 +1,7 @@
 #include "platform/base/Json.h"
 #include "platform/storage/Folders.h"
 #include "platform/system/SingleInstance.h"
+#include "server/AnswerPlan.h"
 #include "server/FeedbackService.h"
 #include "server/GameApi.h"
 #include "server/Secrets.h"
@@ -49,6 +50,7 @@ void Serve(const std::filesystem::path& path, const ListenerOptions& options)
     const StateFolder folder(folders.Data());
     Json settings = folder.ReadObject(SettingsFile);
     Listener listener(options);
+    const AnswerPlan plan(listener, folder);
     GameApi api(listener, folder);
     FeedbackService feedback(listener, folder,
                              {SecretOf(settings, "feedback_key"), SecretOf(settings, "feedback_salt")});

@@ -62,4 +62,16 @@ std::string TokenOf(std::string_view eventName)
     return token != issued.end() ? token->second : Platform::Digest::Md5(eventName).substr(0, TokenLength);
 }
 
+std::optional<std::string> FindFault(const std::map<std::string, std::string>& issued)
+{
+    for (const std::string_view revenue : QuibSdk::QuibAdjustTokens::EventNames) {
+        if (const auto token = issued.find(std::string(revenue)); token != issued.end() && token->second.empty()) {
+            return fmt::format("\"attribution_event_tokens.{}\" must not be empty, since the ads report that event "
+                               "themselves",
+                               revenue);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace Velmora::AdjustTokens

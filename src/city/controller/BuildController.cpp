@@ -83,6 +83,7 @@ void BuildController::OnCreate()
     Gestures::Get().FingerUp.Connect(this, &BuildController::OnFinger);
     Managers::Build().OnCitySceneLoaded.Connect(this, &BuildController::RefreshAfterAdditiveLoaded);
     CoinHud::OnOfferLanded().Connect(this, [this] { RefreshBuildings(true); });
+    Managers::SyncData().OnDataUpdated.Connect(this, &BuildController::ShowMergedProgress);
 }
 
 void BuildController::OnStart()
@@ -149,6 +150,18 @@ void BuildController::RefreshBuildings(bool isRefreshBuildingStateShow)
             building->RefreshBuildingStateShow();
         }
     }
+}
+
+void BuildController::ShowMergedProgress()
+{
+    std::erase(_buildings, nullptr);
+    for (const Ref<Building>& building : _buildings) {
+        // A show that is under way ends on the level that it was bought for.
+        if (!building->IsPlayingUnlockPartAnim()) {
+            building->InitUnlockShow();
+        }
+    }
+    RefreshBuildings(true);
 }
 
 void BuildController::CheckTutorial()

@@ -43,6 +43,8 @@ public:
     /// Picks the building that the player should work on next and, if asked, has every building show its state.
     void RefreshBuildings(bool isRefreshBuildingStateShow);
     void RefreshCurrentBuilding() { RefreshBuildings(false); }
+    /// A merge with the server's copy may have built, or built further, what the landscape shows.
+    void ShowMergedProgress();
     void PlayUpgradeParticle(Vec3 position);
 
     /// While it is set, only what is free answers a tap.

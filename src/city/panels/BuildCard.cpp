@@ -228,6 +228,10 @@ void BuildCard::Buy()
     }
     BuildManager& build = Managers::Build();
     build.UpgradeBuilding(_data);
+    if (_data.IsMaxLevel() && _data.IsGemBuilding()) {
+        // Paid with the purchase, in the same write, as there is nothing to choose; the coins fly once the clip ends.
+        Managers::UserData().RewardCoins(_data.UnlockSetting()->Reward, CoinEarnWay::FullBuilding);
+    }
     BuildManager::LogUpgradeBuildEvent(_data);
     if (_data.Level() <= 1) {
         Managers::Analytics().SetUserProperty(AnalyticsUserProperties::BUILDINGS, build.GetTotalUnlockBuildingCount());
@@ -288,7 +292,7 @@ void BuildCard::GiveReward()
 {
     const int reward = _data.UnlockSetting()->Reward;
     if (_data.IsGemBuilding()) {
-        CoinHud::Pay(reward, CoinEarnWay::FullBuilding);
+        CoinHud::Fly();
         return;
     }
     const auto prepare = [this, reward, cityId = _data.CityId](DoubleGemPanel& panel) {

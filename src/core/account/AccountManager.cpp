@@ -77,11 +77,17 @@ void AccountManager::OnRegistered(const std::string& response)
     }
 }
 
-void AccountManager::SignOut()
+void AccountManager::SignOut(Callback callback)
 {
     Managers::Analytics().LogEvent("Sign_out_click");
-    SignOutExternalAccount();
-    StartAfresh();
+    // Once the data is wiped from the device, the account has only what the server holds.
+    Managers::SyncData().UploadAllChanges(Guard([this, callback = std::move(callback)](bool isUploaded) {
+        if (isUploaded) {
+            SignOutExternalAccount();
+            StartAfresh();
+        }
+        callback(isUploaded);
+    }));
 }
 
 void AccountManager::DeleteAccount(Callback callback)

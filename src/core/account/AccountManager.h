@@ -48,8 +48,9 @@ public:
     void BindGoogle(const std::string& idToken);
     void BindApple(const std::string& appleRsp);
 
-    /// Both wipe the player's data from the device, and begin again with a new anonymous account.
-    void SignOut();
+    /// Both wipe the player's data from the device, and begin again with a new anonymous account. A sign-out first
+    /// uploads what the server lacks, and calls back false, still signed in, when that fails.
+    void SignOut(Callback callback);
     void DeleteAccount(Callback callback);
     static void SignOutGoogle();
 

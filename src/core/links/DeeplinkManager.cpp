@@ -4,6 +4,7 @@
 #include "Script/Utils/Global/TextUtils.h"
 #include "core/network/NetworkManager.h"
 #include "core/player/UserDataKeys.h"
+#include "core/player/UserDataManager.h"
 #include "core/startup/Managers.h"
 #include "core/ui/panels/ErrorPanel.h"
 #include "platform/base/Json.h"
@@ -52,6 +53,7 @@ void ShowError(std::string_view key)
 
 void DeeplinkManager::Startup()
 {
+    Managers::UserData().SetClaimFinisher(UserDataKeys::RedeemedTokens, Guard(&DeeplinkManager::Consume));
     DeepLinks::Get().SetHandler(Guard(&DeeplinkManager::HandleDeeplink));
     if (const std::string& url = DeepLinks::Get().LaunchUrl(); !url.empty()) {
         HandleDeeplink(url);
@@ -112,12 +114,17 @@ void DeeplinkManager::OfferBonus(const std::string& token, const std::string& re
     }
 }
 
-void DeeplinkManager::SaveRedeemToken(const std::string& token)
+void DeeplinkManager::SaveRedeemToken(const std::string& token, int coins)
 {
-    const std::string claims = Preferences::Get().GetString(UserDataKeys::RedeemedTokens);
-    Preferences::Get().SetString(UserDataKeys::RedeemedTokens,
-                                 claims.empty() ? token : claims + TokenSeparator + token);
-    Managers::Network().POST(BonusPathOf(token), nullptr);
+    Managers::UserData().Claim(
+        {.Record = UserDataKeys::RedeemedTokens, .Value = token, .Coins = coins, .CoinWay = CoinEarnWay::Bonus});
+}
+
+void DeeplinkManager::Consume(const std::string& token, std::function<void()> settled)
+{
+    // Whatever the answer, the code is spent on this device. A kill before it asks again at the next start.
+    Managers::Network().POST(BonusPathOf(token), nullptr,
+                             [settled = std::move(settled)](bool, const std::string&) { settled(); });
 }
 
 }  // namespace Velmora

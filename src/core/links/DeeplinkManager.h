@@ -15,8 +15,9 @@ public:
 
     /// Holds the link back until the game can show a panel. Only its path counts, so a web address works alike.
     void HandleDeeplink(const std::string& url);
-    /// For the bonus panel, once it has paid: the code is spent on this device and on the server.
-    void SaveRedeemToken(const std::string& token);
+    /// For the bonus panel: pays the coins and spends the code, on this device at once and on the server once both
+    /// are on the disk.
+    void SaveRedeemToken(const std::string& token, int coins);
 
 private:
     static constexpr float PollInterval = 0.5f;
@@ -24,6 +25,7 @@ private:
     Routine IEHandleDeeplink(std::string url);
     void RedeemBonus(const std::string& token);
     void OfferBonus(const std::string& token, const std::string& response);
+    void Consume(const std::string& token, std::function<void()> settled);
 };
 
 }  // namespace Velmora

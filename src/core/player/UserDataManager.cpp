@@ -7,6 +7,7 @@
 #include "core/services/IAdRules.h"
 #include "core/services/IAnalytics.h"
 #include "core/services/ICityService.h"
+#include "core/services/ILevelSequence.h"
 #include "core/startup/Managers.h"
 #include "core/sync/BuildingDataResolver.h"
 #include "core/sync/SyncDataManager.h"
@@ -18,9 +19,6 @@ namespace Velmora {
 using namespace SyncUserDataKeys;
 
 namespace {
-
-constexpr int FirstBossIndex = 19;
-constexpr int LevelsPerBoss = 6;
 
 /// The document may come from a damaged file or a confused server, and the game must be able to count on from it.
 int SavedCount(std::string_view key)
@@ -36,6 +34,7 @@ void UserDataManager::Startup()
 {
     Migrate();
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
+    StartRoutine(FinishInterruptedClaims());
     SetStatus(ManagerStatus::Started);
 }
 
@@ -85,8 +84,8 @@ void UserDataManager::SetCompletedBossPuzzleCount(int count)
 
 int UserDataManager::GetEnterBossCount() const
 {
-    const int index = CurrentPuzzleIndex();
-    return index < FirstBossIndex ? 0 : (index - FirstBossIndex) / LevelsPerBoss + 1;
+    ILevelSequence* levels = Managers::Find<ILevelSequence>();
+    return levels ? levels->CountBossLevelsUpTo(CurrentPuzzleIndex()) : 0;
 }
 
 int UserDataManager::GetEnterClassicCount() const

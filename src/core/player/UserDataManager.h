@@ -5,6 +5,10 @@
 #include "core/player/MoneyWays.h"
 #include "engine/base/Signal.h"
 
+#include <functional>
+#include <map>
+#include <variant>
+
 namespace Velmora {
 
 /// Progress, money and owned skins live in the synchronised document, and the rest in the preferences.
@@ -155,6 +159,26 @@ public:
     std::string ClaimedAppUpdateRewardVersion() const;
     void SetClaimedAppUpdateRewardVersion(std::string_view version);
 
+    // Rewards paid once. A claim's money reaches the disk first, together with a note of the preference that records
+    // the claim; the preference follows. A kill between the two leaves the note, from which the next start finishes
+    // the claim, so that a reward is neither lost nor paid twice.
+
+    struct RewardClaim {
+        /// The preference that records the claim, and what it stores there. A code joins the redeemed codes instead.
+        std::string_view Record;
+        std::variant<int, std::string> Value;
+        int Coins = 0;
+        CoinEarnWay CoinWay = CoinEarnWay::Cheat;
+        int Gems = 0;
+        GemEarnWay GemWay = GemEarnWay::Cheat;
+    };
+    /// The preference changes at once; the money does, through `RewardCoins` and `RewardGems`.
+    void Claim(const RewardClaim& claim);
+    /// What remains to be done once a claim of `record` is on the disk, in this run or the next. The claim is settled
+    /// when `finish` calls its second argument; until then every start finishes it again.
+    using ClaimFinisher = std::function<void(const std::string& value, std::function<void()> settled)>;
+    void SetClaimFinisher(std::string_view record, ClaimFinisher finish);
+
     int UserDataVersion() const { return GetInt(UserDataKeys::UserDataVersion, 0); }
     void SetUserDataVersion(int version) { SetInt(UserDataKeys::UserDataVersion, version); }
 
@@ -169,6 +193,12 @@ private:
     static float ProgressInCycle(int count, int start, int length);
 
     void Migrate();
+
+    Routine FinishInterruptedClaims();
+    void FinishClaim(std::string_view record, const std::string& value);
+    void SettleClaim(std::string_view record, const std::string& value);
+
+    std::map<std::string, ClaimFinisher, std::less<>> _claimFinishers;
 };
 
 }  // namespace Velmora

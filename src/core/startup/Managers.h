@@ -18,6 +18,7 @@ class DeeplinkManager;
 class IAdRules;
 class IAnalytics;
 class ICityService;
+class ILevelSequence;
 class IRemoteConfig;
 class ISkinService;
 class LocalizationManager;
@@ -48,7 +49,7 @@ public:
     Manager& Add()
     {
         Manager& manager = GetNode().Add<Manager>();
-        EnterAs<Manager, ISkinService, ICityService>(manager);
+        EnterAs<Manager, ISkinService, ICityService, ILevelSequence>(manager);
         const int place =
             EnterAs<LocalizationManager, NetworkManager, AccountManager, IAnalytics, UpdateManager, IRemoteConfig,
                     SyncDataManager, UserDataManager, VibrationManager, DeeplinkManager, PushManager,

@@ -5,6 +5,7 @@
 #include "core/account/AccountManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/startup/Managers.h"
+#include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Json.h"
 
 namespace Velmora {
@@ -12,6 +13,13 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
+
+/// The claims that this device is in the middle of paying are its own: no other device can finish them.
+Json WithoutClaims(Json data)
+{
+    data.erase(std::string(SyncUserDataKeys::CLAIMS));
+    return data;
+}
 
 }  // namespace
 
@@ -57,7 +65,12 @@ bool SyncDataManager::OnFetched(const std::string& response)
         return false;
     }
 
-    Json updates = MergeData(*serverData, Data());
+    const Json* claims = GetValue(SyncUserDataKeys::CLAIMS);
+    std::optional<Json> localClaims = claims ? std::optional(*claims) : std::nullopt;
+    Json updates = WithoutClaims(MergeData(WithoutClaims(*serverData), Data()));
+    if (localClaims) {
+        Data()[std::string(SyncUserDataKeys::CLAIMS)] = std::move(*localClaims);
+    }
     ++_revision;
     _needFetchServerData = false;
     _hasLocalChange = !updates.empty();
@@ -80,8 +93,44 @@ void SyncDataManager::UploadIfDirty()
     if (_needFetchServerData) {
         SyncWithServer();
     } else {
-        UploadServer(Data());
+        UploadServer(WithoutClaims(Data()));
     }
+}
+
+void SyncDataManager::UploadAllChanges(Callback callback)
+{
+    StartRoutine(SendAllChanges(std::move(callback)));
+}
+
+Routine SyncDataManager::SendAllChanges(Callback callback)
+{
+    // A server that holds newer data asks for a merge, after which what it lacks is uploaded; a second such answer
+    // means that another device keeps racing this one.
+    constexpr int MostExchanges = 3;
+    const auto isIdle = [this] { return !_isSyncing; };
+
+    co_await Managers::Account().UntilStarted();
+    bool isFailed = false;
+    for (int exchange = 0; !isFailed && exchange < MostExchanges; ++exchange) {
+        co_await Until(isIdle);
+        if (!HasUnsentChanges()) {
+            break;
+        }
+        const auto isFetched = std::make_shared<bool>(true);
+        if (_needFetchServerData) {
+            FetchServerData([isFetched](bool isMerged) { *isFetched = isMerged; });
+        } else {
+            UploadServer(Data());
+        }
+        co_await Until(isIdle);
+        isFailed = !*isFetched || (!_needFetchServerData && _hasLocalChange);
+    }
+    callback(!HasUnsentChanges());
+}
+
+bool SyncDataManager::HasUnsentChanges() const
+{
+    return Managers::Account().IsSignedIn() && (_needFetchServerData || _hasLocalChange);
 }
 
 void SyncDataManager::UploadServer(const Json& data)

@@ -113,6 +113,21 @@ void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
     if (std::exchange(_isSaveWaiting, false)) {
         Write();
     }
+    RunSaveWaiters();
+}
+
+void SyncDataManager::WhenSaved(std::function<void()> then)
+{
+    if (!IsDirty()) {
+        then();
+    } else {
+        _saveWaiters.Add(_revision, std::move(then));
+    }
+}
+
+void SyncDataManager::RunSaveWaiters()
+{
+    _saveWaiters.RunUpTo(_writtenRevision);
 }
 
 void SyncDataManager::DeleteAll()
@@ -126,6 +141,7 @@ void SyncDataManager::DeleteAll()
     _isSaveWaiting = false;
     _hasLocalChange = false;
     NotifyAccountChanged();
+    RunSaveWaiters();
     OnDataUpdated.Emit();
 }
 

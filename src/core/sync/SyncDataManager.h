@@ -5,6 +5,7 @@
 #include "core/sync/SyncDocument.h"
 #include "core/sync/SyncMerger.h"
 #include "engine/base/Signal.h"
+#include "platform/base/Waiters.h"
 
 #include <filesystem>
 
@@ -33,6 +34,9 @@ public:
     void SaveData();
     /// Some change has not reached the disk yet.
     bool IsDirty() const { return _writtenRevision < _revision; }
+    /// `then` follows once every change made so far is on the disk, or forgotten with the document: at once when
+    /// nothing is waiting.
+    void WhenSaved(std::function<void()> then);
     /// Forgets the player, on the disk too.
     void DeleteAll();
 
@@ -40,6 +44,10 @@ public:
     /// while another exchange runs.
     void SyncWithServer(Callback callback = {});
     void UploadIfDirty();
+    /// Brings the server up to date with every change of this device, merging first when that is due, and calls back
+    /// true once it holds them all. An exchange that is running is waited for. Succeeds at once for an anonymous
+    /// player.
+    void UploadAllChanges(Callback callback);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
 
@@ -50,9 +58,12 @@ private:
     void Load();
     void Write();
     void OnWritten(std::uint64_t revision, std::error_code error);
+    void RunSaveWaiters();
 
     Routine Synchronize(Callback callback);
     Routine CheckLocalChanges();
+    Routine SendAllChanges(Callback callback);
+    bool HasUnsentChanges() const;
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
     void UploadServer(const Json& data);
@@ -62,6 +73,7 @@ private:
     /// Counts the changes, so that a write or an upload settles only those that it holds.
     std::uint64_t _revision = 0;
     std::uint64_t _writtenRevision = 0;
+    Waiters _saveWaiters;
     bool _isWriting = false;
     bool _isSaveWaiting = false;
     bool _autoSave = true;

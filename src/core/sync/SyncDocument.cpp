@@ -41,6 +41,13 @@ void SyncDocument::SetValue(std::string_view key, Json value)
     NotifyChanged();
 }
 
+void SyncDocument::RemoveValue(std::string_view key)
+{
+    if (_data->erase(std::string(key)) > 0) {
+        NotifyChanged();
+    }
+}
+
 int SyncDocument::GetInt(std::string_view key, int fallback) const
 {
     return DictionaryExtension::GetInt(*_data, key, fallback);

@@ -14,6 +14,7 @@ class SyncDocument {
 public:
     const Json* GetValue(std::string_view key) const;
     void SetValue(std::string_view key, Json value);
+    void RemoveValue(std::string_view key);
 
     int GetInt(std::string_view key, int fallback) const;
     void SetInt(std::string_view key, int value);

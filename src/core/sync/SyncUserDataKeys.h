@@ -24,4 +24,11 @@ inline constexpr std::string_view BUILDING_LEVELS = "lvs";
 /// A dictionary from each gem building to its level.
 inline constexpr std::string_view BUILDING_GEM_LEVELS = "gem_lvs";
 
+/// The gems paid at the level in play: a dictionary of that level's "lv" and its "gems".
+inline constexpr std::string_view LEVEL_GEMS = "lv_gems";
+
+/// Claims whose money is here but whose record may not yet be in the preferences: a dictionary from each record's
+/// preference key to its value, the redeemed codes joined by ";". It stays on this device.
+inline constexpr std::string_view CLAIMS = "claims";
+
 }  // namespace Velmora::SyncUserDataKeys

@@ -2,7 +2,6 @@
 
 #include "core/audio/AudioEffects.h"
 #include "core/audio/AudioManager.h"
-#include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
 #include "core/startup/Managers.h"
 #include "engine/anim/Tweens.h"
@@ -65,8 +64,7 @@ void GameGem::InitRotation(Orientation carFacing)
 
 void GameGem::Claim()
 {
-    ++GameController::Current()->Data()->ClaimedGemCount;
-    Managers::UserData().RewardGems(1, GemEarnWay::TargetCar);
+    GameController::Current()->Data()->PayGems(1);
 
     Node& gem = GetNode();
     _idleSequence.Kill();

@@ -94,6 +94,9 @@ void GameController::GenerateGem()
 
 void GameController::RecreateRemainingGem()
 {
+    if (!_data->IsGemPuzzle()) {
+        return;
+    }
     // Only a car that has yet to cross its stop line can still claim a gem.
     int missing = _data->GetGemCount() - _data->ClaimedGemCount;
     std::vector<Ref<CarController>> freeCars;
@@ -106,8 +109,7 @@ void GameController::RecreateRemainingGem()
     }
 
     if (const int owed = ScatterGems(std::move(freeCars), missing); owed > 0) {
-        Managers::UserData().RewardGems(owed, GemEarnWay::TargetCar);
-        _data->ClaimedGemCount += owed;
+        _data->PayGems(owed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/scenes/Utils.h"
 #include "core/settings/SettingPanel.h"
 #include "core/startup/Managers.h"
+#include "core/sync/SyncDataManager.h"
 #include "core/ui/controls/ButtonExtensions.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/ui/Button.h"
@@ -56,14 +57,16 @@ void GameController::InitHud()
         button->GetNode().SetActive(!isBoss);
     }
     _exitBtn->GetNode().SetActive(isBoss);
+    _buildBtn->SetInteractable(true);
     InitCityButton();
+    // A merge with the server's copy may reach the level that opens the city.
+    Managers::SyncData().OnDataUpdated.Connect(this, &GameController::InitCityButton);
 }
 
 void GameController::InitCityButton()
 {
     UserDataManager& player = Managers::UserData();
     const bool isShown = !_data->IsBoss() && player.CurrentPuzzleIndex() >= player.GetBuildEntryLevelIndex();
-    _buildBtn->SetInteractable(true);
     _buildBtn->GetNode().SetActive(isShown);
     if (isShown && !player.IsShowBuildNotify() && Managers::Build().IsAnyBuildingCanUpgrade()) {
         player.SetIsShowBuildNotify(true);

@@ -33,12 +33,16 @@ namespace {
 constexpr std::string_view CarLayer = "Car";
 constexpr std::string_view GroundLayer = "ParkGround";
 
-void MoveOnToNextLevel()
+/// Ends the run of `level`, and gives the level to play next. A merge with the server's copy may have gone further
+/// meanwhile, and no level of the way there is skipped.
+int MoveOnFrom(int level)
 {
     UserDataManager& player = Managers::UserData();
-    player.SetCurrentPuzzleIndex(player.CurrentPuzzleIndex() + 1);
+    const int next = std::max(player.CurrentPuzzleIndex(), level + 1);
+    player.SetCurrentPuzzleIndex(next);
     player.SetLastSTCInterval(SaturatingAdd(player.LastSTCInterval(), 1));
     GameData::ClearCurrent();
+    return next;
 }
 
 }  // namespace
@@ -168,17 +172,17 @@ Routine GameController::CreateWinPanel()
 void GameController::SaveProgress()
 {
     UserDataManager& player = Managers::UserData();
-    const int level = player.CurrentPuzzleIndex();
+    const int level = _data->Index().GlobalIndex;
     if (LevelRules::IsMilestone(level)) {
         Managers::Analytics().LogEvent(fmt::format("Stage_clear_{}", level));
     }
-    MoveOnToNextLevel();
+    const int next = MoveOnFrom(level);
     if (_data->IsBoss()) {
         player.SetCompletedBossPuzzleCount(player.CompletedBossPuzzleCount() + 1);
     } else {
         player.SetCompletedClassicPuzzleCount(player.CompletedClassicPuzzleCount() + 1);
     }
-    Managers::Ads().SetGameLevel(level + 1);
+    Managers::Ads().SetGameLevel(next);
 }
 
 bool GameController::ShouldShowRateUs() const
@@ -240,7 +244,7 @@ void GameController::Skip()
         return;
     }
     LogEvent("Game_skip");
-    MoveOnToNextLevel();
+    MoveOnFrom(_data ? _data->Index().GlobalIndex : Managers::UserData().CurrentPuzzleIndex());
     Leave();
 }
 

@@ -14,7 +14,8 @@ public:
     /// Whoever holds the run can still read it.
     static void ClearCurrent();
 
-    explicit GameData(Velmora::Puzzle puzzle) : Puzzle(std::move(puzzle)) {}
+    /// Counts the gems that an earlier run at this level was paid, if the game ended before that run did.
+    explicit GameData(Velmora::Puzzle puzzle);
 
     const Velmora::Puzzle Puzzle;
     int FailCount = 0;
@@ -22,6 +23,7 @@ public:
     int ReplayCount = 0;
     /// How many times a car was set moving.
     int StepCount = 0;
+    /// Kept with the gem balance, so that a gem paid is not offered again when the game starts anew at this level.
     int ClaimedGemCount = 0;
     /// Seconds of play.
     float Duration = 0;
@@ -37,6 +39,8 @@ public:
     bool IsGemPuzzle() const;
     /// How many gems the level carries if it is a gem level.
     int GetGemCount() const;
+    /// Pays gems of this level, and counts them.
+    void PayGems(int count);
 
 private:
     bool _isNew = true;

@@ -80,6 +80,13 @@ PuzzleIndex PuzzleStore::GetPuzzleIndex(int globalIndex)
     return InUse().GetPuzzleIndex(globalIndex);
 }
 
+int PuzzleStore::CountBossLevelsUpTo(int globalIndex)
+{
+    // An index counts the levels of its own kind before it; the other levels before it are of the other kind.
+    const PuzzleIndex index = GetPuzzleIndex(globalIndex);
+    return index.IsBoss ? index.Index + 1 : index.GlobalIndex - index.Index;
+}
+
 std::optional<OnlinePuzzleRelease> PuzzleStore::LoadCachedRelease()
 {
     return OnlinePuzzleRelease::FromJson(Platform::Preferences::Get().GetString(CachedReleaseKey));

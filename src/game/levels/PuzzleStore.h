@@ -1,13 +1,14 @@
 // Hands out the levels: from the built-in package, or from a newer one that the server has released.
 #pragma once
 
+#include "core/services/ILevelSequence.h"
 #include "core/startup/IGameManager.h"
 #include "game/levels/OnlinePuzzleRelease.h"
 #include "game/levels/PuzzlePackage.h"
 
 namespace Velmora {
 
-class PuzzleStore final : public GameManager {
+class PuzzleStore final : public GameManager, public ILevelSequence {
 public:
     static constexpr std::uint32_t BUILTIN_PUZZLE_VERSION = 46;
 
@@ -20,6 +21,7 @@ public:
     /// The level that the player has reached.
     Puzzle LoadCurrentPuzzle();
     PuzzleIndex GetPuzzleIndex(int globalIndex);
+    int CountBossLevelsUpTo(int globalIndex) override;
 
     /// The release that was last downloaded with success.
     static std::optional<OnlinePuzzleRelease> LoadCachedRelease();

@@ -20,6 +20,17 @@ void CoinHud::OnCreate()
 void CoinHud::Pay(int amount, CoinEarnWay way, std::function<void()> onLanded)
 {
     Managers::UserData().RewardCoins(amount, way);
+    Fly(std::move(onLanded));
+}
+
+void CoinHud::PayOffer(int amount, CoinEarnWay way)
+{
+    Managers::UserData().RewardCoins(amount, way);
+    FlyOffer();
+}
+
+void CoinHud::Fly(std::function<void()> onLanded)
+{
     if (s_current) {
         s_current->PlayClaimCoinAnim(std::move(onLanded));
     } else if (onLanded) {
@@ -27,9 +38,9 @@ void CoinHud::Pay(int amount, CoinEarnWay way, std::function<void()> onLanded)
     }
 }
 
-void CoinHud::PayOffer(int amount, CoinEarnWay way)
+void CoinHud::FlyOffer()
 {
-    Pay(amount, way, [] { OnOfferLanded().Emit(); });
+    Fly([] { OnOfferLanded().Emit(); });
 }
 
 Signal<>& CoinHud::OnOfferLanded()

@@ -17,6 +17,9 @@ public:
     static void Pay(int amount, CoinEarnWay way, std::function<void()> onLanded = {});
     /// The same for an offer that can open in any scene: its flight ends in `OnOfferLanded`.
     static void PayOffer(int amount, CoinEarnWay way);
+    /// The flights alone, for coins already paid.
+    static void Fly(std::function<void()> onLanded = {});
+    static void FlyOffer();
     /// For a scene that shows what the player can afford.
     static Signal<>& OnOfferLanded();
 

@@ -20,6 +20,11 @@ void GemHud::OnCreate()
 void GemHud::Pay(int amount, GemEarnWay way, std::function<void()> onLanded)
 {
     Managers::UserData().RewardGems(amount, way);
+    Fly(std::move(onLanded));
+}
+
+void GemHud::Fly(std::function<void()> onLanded)
+{
     if (s_current) {
         s_current->PlayClaimGemAnim(std::move(onLanded));
     } else if (onLanded) {

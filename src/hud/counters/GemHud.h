@@ -15,6 +15,8 @@ public:
 
     /// Rewards the player now, then shows the flight. In a scene without a counter, `onLanded` runs at once.
     static void Pay(int amount, GemEarnWay way, std::function<void()> onLanded = {});
+    /// The flight alone, for gems already paid.
+    static void Fly(std::function<void()> onLanded = {});
 
     /// Unlike the coin counter, it also fades in.
     void SetTop(bool isInteractable);

@@ -3,6 +3,7 @@
 #include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
 #include "core/startup/Managers.h"
+#include "core/sync/SyncDataManager.h"
 #include "core/ui/controls/ButtonExtensions.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/anim/Tweens.h"
@@ -39,6 +40,7 @@ void MoneyHud::OnEnable()
 {
     if (auto* player = Managers::Find<UserDataManager>()) {
         _balanceListener = BalanceChanged(*player).Connect([this](int amount) { OnBalanceChanged(amount); });
+        _mergeListener = Managers::SyncData().OnDataUpdated.Connect([this] { UpdateValue(); });
         UpdateValue();
     }
 }
@@ -46,6 +48,7 @@ void MoneyHud::OnEnable()
 void MoneyHud::OnDisable()
 {
     _balanceListener.Disconnect();
+    _mergeListener.Disconnect();
 }
 
 void MoneyHud::OnBalanceChanged(int amount)

@@ -53,6 +53,8 @@ private:
     Ref<Node> _incrementsBg;
     Ref<Node> _icon;
     Connection _balanceListener;
+    /// A merge with the server's copy replaces the balance without a change event.
+    Connection _mergeListener;
     TweenHandle _shakeSeq;
     TweenHandle _fade;
     // The rest heights are read once, so that shakes and popups that overlap cannot shift them.

@@ -30,10 +30,15 @@ void AppUpdateRewardPanel::OnClaimClicked()
     if (!Settle()) {
         return;
     }
-    Managers::UserData().SetClaimedAppUpdateRewardVersion(Platform::Product::Version());
+    Managers::UserData().Claim({.Record = UserDataKeys::ClaimedAppUpdateRewardVersion,
+                                .Value = std::string(Platform::Product::Version()),
+                                .Coins = RewardCoins,
+                                .CoinWay = CoinEarnWay::AppUpdateReward,
+                                .Gems = RewardGems,
+                                .GemWay = GemEarnWay::AppUpdateReward});
     HudUtils::SetHudTop();
-    CoinHud::Pay(RewardCoins, CoinEarnWay::AppUpdateReward);
-    GemHud::Pay(RewardGems, GemEarnWay::AppUpdateReward);
+    CoinHud::Fly();
+    GemHud::Fly();
     Close();
 }
 

@@ -47,8 +47,8 @@ void BonusPanel::OnClaimClicked()
     if (!Settle()) {
         return;
     }
-    CoinHud::PayOffer(_coinCount, CoinEarnWay::Bonus);
-    Managers::Deeplink().SaveRedeemToken(_redeemToken);
+    Managers::Deeplink().SaveRedeemToken(_redeemToken, _coinCount);
+    CoinHud::FlyOffer();
     Close();
 }
 

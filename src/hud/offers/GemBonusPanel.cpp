@@ -26,8 +26,11 @@ void GemBonusPanel::OnClaimClicked()
 {
     UserDataManager& player = Managers::UserData();
     if (!player.IsClaimedFollowFBReward()) {
-        player.SetIsClaimedFollowFBReward(true);
-        GemHud::Pay(RewardGems, GemEarnWay::FollowFacebook);
+        player.Claim({.Record = UserDataKeys::IsClaimedFollowFBReward,
+                      .Value = 1,
+                      .Gems = RewardGems,
+                      .GemWay = GemEarnWay::FollowFacebook});
+        GemHud::Fly();
     }
     Close();
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include "platform/base/Descriptor.h"
+#include "platform/storage/FileFaults.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -15,6 +16,18 @@ namespace fs = std::filesystem;
 
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr std::string_view UnfinishedEnding = ".unfinished";
+
+std::atomic<FaultInjector*> s_faults = nullptr;
+
+/// Every change to the disk asks first. True when it must not happen.
+bool IsFaulty(std::error_code& error)
+{
+    if (FaultInjector::Pass() == FaultInjector::Outcome::Go) {
+        return false;
+    }
+    error = FaultInjector::Error();
+    return true;
+}
 
 template <class Buffer>
 std::optional<Buffer> Read(const fs::path& path)
@@ -46,6 +59,12 @@ std::optional<Buffer> Read(const fs::path& path)
 
 std::error_code WriteAll(const Descriptor& file, std::string_view contents)
 {
+    if (const FaultInjector::Outcome outcome = FaultInjector::Pass(); outcome != FaultInjector::Outcome::Go) {
+        if (outcome == FaultInjector::Outcome::Stop) {
+            [[maybe_unused]] const ssize_t torn = write(file.Number(), contents.data(), contents.size() / 2);
+        }
+        return FaultInjector::Error();
+    }
     while (!contents.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
         if (count < 0) {
@@ -63,6 +82,10 @@ fs::path FolderOf(const fs::path& path)
 
 Descriptor OpenForWriting(const fs::path& path, int flags)
 {
+    if (std::error_code error; IsFaulty(error)) {
+        errno = error.value();
+        return Descriptor(-1);
+    }
     std::error_code ignored;  // Opening the file reports it.
     fs::create_directories(FolderOf(path), ignored);
     return Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, OwnerOnly));
@@ -75,6 +98,9 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view contents)
         return LastSystemError();
     }
     if (const std::error_code error = WriteAll(file, contents)) {
+        return error;
+    }
+    if (std::error_code error; IsFaulty(error)) {
         return error;
     }
     return fsync(file.Number()) == 0 ? std::error_code() : LastSystemError();
@@ -98,6 +124,9 @@ fs::path TemporaryBeside(const fs::path& path)
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
     const fs::path second = TemporaryBeside(backup);
+    if (std::error_code error; IsFaulty(error)) {
+        return error;
+    }
     if (link(path.c_str(), second.c_str()) != 0) {
         return Move(path, backup);
     }
@@ -123,6 +152,30 @@ std::error_code Replace(const fs::path& path, std::string_view contents, const f
 }
 
 }  // namespace
+
+FaultInjector::FaultInjector(int point, Fault fault) : _point(point), _fault(fault)
+{
+    s_faults = this;
+}
+
+FaultInjector::~FaultInjector()
+{
+    s_faults = nullptr;
+}
+
+FaultInjector::Outcome FaultInjector::Pass()
+{
+    FaultInjector* const faults = s_faults;
+    if (!faults) {
+        return Outcome::Go;
+    }
+    const int point = faults->_reached++;
+    if (faults->_hasStopped || (point == faults->_point && faults->_fault == Fault::Stop)) {
+        faults->_hasStopped = true;
+        return Outcome::Stop;
+    }
+    return point == faults->_point && faults->_fault == Fault::Fail ? Outcome::Fail : Outcome::Go;
+}
 
 bool Exists(const fs::path& path)
 {
@@ -164,6 +217,9 @@ std::error_code Append(const fs::path& path, std::string_view contents)
 std::error_code Move(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
+    if (IsFaulty(error)) {
+        return error;
+    }
     fs::rename(from, to, error);
     if (!error) {
         SyncFolderOf(to);
@@ -174,6 +230,9 @@ std::error_code Move(const fs::path& from, const fs::path& to)
 std::error_code Remove(const fs::path& path)
 {
     std::error_code error;
+    if (IsFaulty(error)) {
+        return error;
+    }
     fs::remove(path, error);
     return error;
 }

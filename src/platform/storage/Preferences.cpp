@@ -15,35 +15,53 @@ struct Preferences::Outbox {
     std::filesystem::path File;
     std::mutex Mutex;
     std::optional<std::string> Text;
+    /// The change that `Text` holds, and the last one on the disk.
+    std::uint64_t TextRevision = 0;
+    std::uint64_t WrittenRevision = 0;
     bool HasFailed = false;
 
-    void Put(std::string text)
+    void Put(std::string text, std::uint64_t revision)
     {
         const std::scoped_lock lock(Mutex);
         Text = std::move(text);
-    }
-
-    std::optional<std::string> Take()
-    {
-        const std::scoped_lock lock(Mutex);
-        return std::exchange(Text, std::nullopt);
+        TextRevision = revision;
     }
 
     void Write()
     {
-        if (const std::optional<std::string> text = Take()) {
-            const std::error_code error = Files::Write(File, *text);
-            HasFailed = static_cast<bool>(error);
-            if (error) {
-                Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
-            }
+        std::unique_lock lock(Mutex);
+        const std::optional<std::string> text = std::exchange(Text, std::nullopt);
+        const std::uint64_t revision = TextRevision;
+        lock.unlock();
+        if (!text) {
+            return;
         }
+        const std::error_code error = Files::Write(File, *text);
+        lock.lock();
+        HasFailed = static_cast<bool>(error);
+        if (error) {
+            Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
+        } else {
+            WrittenRevision = std::max(WrittenRevision, revision);
+        }
+    }
+
+    std::uint64_t Written()
+    {
+        const std::scoped_lock lock(Mutex);
+        return WrittenRevision;
+    }
+
+    bool Failed()
+    {
+        const std::scoped_lock lock(Mutex);
+        return HasFailed;
     }
 };
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(std::filesystem::path file) : _outbox(std::make_unique<Outbox>())
+Preferences::Preferences(std::filesystem::path file) : _outbox(std::make_shared<Outbox>())
 {
     _outbox->File = std::move(file);
     Load();
@@ -55,8 +73,8 @@ Preferences::~Preferences()
         return;
     }
     Workers::Get().WaitUntilIdle();
-    if (_isDirty || _outbox->HasFailed) {
-        _outbox->Put(Serialize());
+    if (_holds == 0 && (_isDirty || _outbox->HasFailed)) {
+        _outbox->Put(Serialize(), _revision);
         _outbox->Write();
     }
 }
@@ -104,27 +122,74 @@ void Preferences::Set(std::string_view key, Value value)
 {
     if (const auto found = _values.find(key); found == _values.end() || found->second != value) {
         _values.insert_or_assign(std::string(key), std::move(value));
-        _isDirty = true;
+        Changed();
     }
 }
 
 void Preferences::Delete(std::string_view key)
 {
-    _isDirty |= _values.erase(std::string(key)) > 0;
+    if (_values.erase(std::string(key)) > 0) {
+        Changed();
+    }
 }
 
 void Preferences::DeleteAll()
 {
-    _isDirty |= !_values.empty();
-    _values.clear();
+    if (!_values.empty()) {
+        _values.clear();
+        Changed();
+    }
+}
+
+void Preferences::Changed()
+{
+    _isDirty = true;
+    ++_revision;
 }
 
 void Preferences::Flush()
 {
-    if (std::exchange(_isDirty, false) && _outbox) {
-        _outbox->Put(Serialize());
-        Workers::Get().Run([outbox = _outbox.get()] { outbox->Write(); });
+    if (_holds > 0 || !std::exchange(_isDirty, false) || !_outbox) {
+        return;
     }
+    _outbox->Put(Serialize(), _revision);
+    // The store may be gone by the time the main thread hears of the write.
+    const std::weak_ptr<Outbox> outbox = _outbox;
+    Workers::Get().Run([outbox = _outbox.get()] { outbox->Write(); },
+                       [this, outbox] {
+                           if (outbox.lock()) {
+                               RunWaiters();
+                           }
+                       });
+}
+
+void Preferences::HoldWrites()
+{
+    ++_holds;
+}
+
+void Preferences::ReleaseWrites()
+{
+    if (_holds > 0 && --_holds == 0) {
+        Flush();
+    }
+}
+
+void Preferences::WhenWritten(std::function<void()> then)
+{
+    if (!_outbox || (!_isDirty && _outbox->Written() >= _revision)) {
+        then();
+        return;
+    }
+    _waiters.Add(_revision, std::move(then));
+    // Otherwise a write that failed would be tried again only with the next change.
+    _isDirty |= _outbox->Failed();
+    Flush();
+}
+
+void Preferences::RunWaiters()
+{
+    _waiters.RunUpTo(_outbox->Written());
 }
 
 void Preferences::Load()

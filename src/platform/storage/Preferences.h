@@ -2,15 +2,18 @@
 #pragma once
 
 #include "platform/base/Service.h"
+#include "platform/base/Waiters.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Velmora::Platform {
 
@@ -39,6 +42,14 @@ public:
     /// next change, and at exit.
     void Flush();
 
+    /// Keeps every change off the disk until as many `ReleaseWrites`, so that it can follow what it depends on in
+    /// another file. Held changes are not written at exit either.
+    void HoldWrites();
+    void ReleaseWrites();
+    /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
+    /// when nothing is waiting or the store lives in memory.
+    void WhenWritten(std::function<void()> then);
+
 private:
     using Value = std::variant<std::int32_t, std::string>;
     struct Outbox;
@@ -49,8 +60,14 @@ private:
     void Load();
     std::string Serialize() const;
 
+    void Changed();
+    void RunWaiters();
+
     std::map<std::string, Value, std::less<>> _values;
-    std::unique_ptr<Outbox> _outbox;
+    std::shared_ptr<Outbox> _outbox;
+    std::uint64_t _revision = 0;
+    Waiters _waiters;
+    int _holds = 0;
     bool _isDirty = false;
 };
 

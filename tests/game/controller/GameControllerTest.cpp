@@ -1,6 +1,7 @@
 #include "core/settings/QuitPanel.h"
 #include "core/ui/panels/Panel.h"
 #include "engine/render/Camera.h"
+#include "platform/storage/FileFaults.h"
 #include "support/LevelTest.h"
 
 namespace Velmora {
@@ -94,6 +95,20 @@ TEST_F(LevelPlay, APanelStopsTheSwipesAndTheClock)
     EXPECT_EQ(Level().Data()->Duration, played);
 }
 
+TEST_F(LevelPlay, ALevelThatHasFailedTakesNoSwipeBeforeItsPanelOpens)
+{
+    Open(GrandmaBehindFirstCar);
+    Car(0)->StartMove(South);
+    RunUntil([] { return Level().IsGameOver(); });
+    const float played = Level().Data()->Duration;
+    Drag(Over(1), Over(1, {0, 0, 2}));
+    RunFrames(2);
+
+    ASSERT_FALSE(IsOpen("FailPanel"));
+    EXPECT_EQ(Car(1)->State(), CarState::Stopped);
+    EXPECT_EQ(Level().Data()->Duration, played);
+}
+
 TEST_F(LevelPlay, AWinIsSavedAndReportedBeforeItsPanelOpens)
 {
     RemoteConfig().Values[RemoteConfigKeys::RATE_SHOW] = "6,18";
@@ -117,6 +132,23 @@ TEST_F(LevelPlay, AWinIsSavedAndReportedBeforeItsPanelOpens)
         RunUntil([] { return IsOpen("WinPanel"); });
         EXPECT_EQ(std::ranges::count(Ads().Calls, "ShowInterstitial GameFinish"), asksForRating ? 0 : 1);
     }
+}
+
+TEST_F(LevelPlay, NeitherAWinNorASkipGoesBackBehindAMergedLevel)
+{
+    // As a merge with the server's copy does while the level is played.
+    Open(TwoCars);
+    Player().SetCurrentPuzzleIndex(9);
+    Car(0)->StartMove(North);
+    Car(1)->StartMove(South);
+    RunUntil([] { return Level().IsGameOver(); });
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 9);
+    EXPECT_THAT(Ads().Calls, Contains("SetGameLevel 9"));
+
+    Load(Levels::ParseDrawing(TwoCars), {.IsBoss = true, .GlobalIndex = 10});
+    Player().SetCurrentPuzzleIndex(14);
+    Level().Skip();
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 14);
 }
 
 TEST_F(LevelPlay, AReviveWinsWhenTheOtherCarsAreAlreadyOnTheRoad)
@@ -154,6 +186,38 @@ TEST_F(LevelPlay, AGemIsPaidAtTheStopLineAndOnlyOnce)
     EXPECT_THAT(Analytics().Events, Contains(StartsWith("Game_enter")).Times(1));
 }
 
+TEST_F(LevelPlay, AGemPaidBeforeTheGameEndedIsNotOfferedAgainAtThatLevel)
+{
+    using Platform::Files::FaultInjector;
+    for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+        for (int point = 0;; ++point) {
+            WriteSave(R"({"lv":7})");
+            Restart();
+            Open(TwoCars, GemLevel());
+            const int carrier = Car(0)->Gem() ? 0 : 1;
+            int reached = 0;
+            {
+                const FaultInjector faults(point, fault);
+                Car(carrier)->StartMove(North);
+                RunUntil([&] { return Car(carrier)->IsOnRoad(); });
+                RunFor(0.5);
+                Restart();
+                reached = faults.Reached();
+            }
+            Restart();
+            Open(TwoCars, GemLevel());
+            EXPECT_EQ(Player().Gems() + GemsOnCars(), 1)
+                << (fault == FaultInjector::Fault::Stop ? "stop" : "fail") << " at write " << point;
+            if (point >= reached) {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(GemsOnCars(), 0);
+    Open(TwoCars, {.Index = 8, .GlobalIndex = 8});
+    EXPECT_EQ(GemsOnCars(), 1) << "at the stage's other gem level";
+}
+
 TEST_F(LevelPlay, AGemThatIsThrownOutComesBackOnAParkedCarOrElseIsPaid)
 {
     for (const bool isOtherCarParked : {true, false}) {
@@ -169,6 +233,21 @@ TEST_F(LevelPlay, AGemThatIsThrownOutComesBackOnAParkedCarOrElseIsPaid)
         EXPECT_EQ(GemsOnCars(), isOtherCarParked ? 1 : 0);
         EXPECT_EQ(Player().Gems(), isOtherCarParked ? 0 : 1);
         EXPECT_EQ(Level().IsGameOver(), !isOtherCarParked);
+    }
+}
+
+TEST_F(LevelPlay, AReviveOnALevelWithoutGemsGivesNone)
+{
+    for (const bool isOtherCarParked : {true, false}) {
+        Open(GrandmaBehindFirstCar);
+        if (!isOtherCarParked) {
+            Car(1)->StartMove(North);
+        }
+        Car(0)->StartMove(South);
+        ReviveByVideo();
+
+        EXPECT_EQ(GemsOnCars(), 0);
+        EXPECT_EQ(Player().Gems(), 0);
     }
 }
 

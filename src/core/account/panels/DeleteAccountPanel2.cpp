@@ -1,9 +1,8 @@
 #include "core/account/panels/DeleteAccountPanel2.h"
 
 #include "core/account/AccountManager.h"
-#include "core/scenes/Utils.h"
+#include "core/account/panels/AccountChange.h"
 #include "core/startup/Managers.h"
-#include "core/ui/panels/ErrorPanel.h"
 #include "engine/reflect/Describe.h"
 
 namespace Velmora {
@@ -18,21 +17,9 @@ void DeleteAccountPanel2::OnCreate()
 
 void DeleteAccountPanel2::OnYesClicked()
 {
-    _loading = Utils::ShowNetworkLoading().Wait();
-    Managers::Account().DeleteAccount([self = Ref(this)](bool isOk) {
-        if (isOk) {
-            Utils::RestartGame();
-        } else if (self) {
-            self->OnDeleteFailed();
-        }
-    });
-}
-
-void DeleteAccountPanel2::OnDeleteFailed()
-{
-    OpenBeside(ErrorPanel::PATH).OnCompleted(this, [this](const InstanceHandle&) {
-        Panel::DestroyPanel(_loading.Get());
-    });
+    AccountChange::RestartGameAfter(
+        [](AccountManager::Callback done) { Managers::Account().DeleteAccount(std::move(done)); },
+        "ErrorPanel-Content");
 }
 
 }  // namespace Velmora

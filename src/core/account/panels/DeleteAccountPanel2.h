@@ -13,9 +13,6 @@ private:
     void OnCreate() override;
 
     void OnYesClicked();
-    void OnDeleteFailed();
-
-    Ref<Node> _loading;
 };
 
 }  // namespace Velmora

@@ -1,7 +1,7 @@
 #include "core/account/panels/SignOutPanel.h"
 
 #include "core/account/AccountManager.h"
-#include "core/scenes/Utils.h"
+#include "core/account/panels/AccountChange.h"
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
 #include "engine/reflect/Describe.h"
@@ -24,8 +24,8 @@ void SignOutPanel::OnLaterClicked()
 
 void SignOutPanel::OnSignOutClicked()
 {
-    Managers::Account().SignOut();
-    Utils::RestartGame();
+    AccountChange::RestartGameAfter([](AccountManager::Callback done) { Managers::Account().SignOut(std::move(done)); },
+                                    "ErrorPanel-SignOutUnsaved");
 }
 
 }  // namespace Velmora

@@ -7,10 +7,10 @@ namespace Velmora {
 
 VELMORA_COMPONENT(ErrorPanel);
 
-void ErrorPanel::Show(std::string message)
+InstanceHandle ErrorPanel::Show(std::string message)
 {
-    Panel::Open<ErrorPanel>(PATH, nullptr,
-                            [message = std::move(message)](ErrorPanel& panel) { panel.SetText(message); });
+    return Panel::Open<ErrorPanel>(PATH, nullptr,
+                                   [message = std::move(message)](ErrorPanel& panel) { panel.SetText(message); });
 }
 
 void ErrorPanel::SetText(std::string message)

@@ -10,7 +10,7 @@ public:
     static constexpr std::string_view PATH = "Common/Prefab/ErrorPanel.prefab";
 
     /// `message` is already in the player's language. Opened by its address, the panel says that the network failed.
-    static void Show(std::string message);
+    static InstanceHandle Show(std::string message);
 
     void SetText(std::string message);
 };

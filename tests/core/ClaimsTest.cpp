@@ -1,0 +1,183 @@
+// A reward paid once, whichever write fails or is the last before a kill.
+#include "core/DialogTest.h"
+#include "core/links/DeeplinkHandler.h"
+#include "core/links/DeeplinkManager.h"
+#include "core/sync/SyncUserDataKeys.h"
+#include "hud/offers/AppUpdateRewardPanel.h"
+#include "hud/offers/BonusPanel.h"
+#include "hud/offers/GemBonusPanel.h"
+#include "platform/storage/FileFaults.h"
+#include "platform/system/Device.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+namespace {
+
+using namespace testing;
+using Platform::Files::FaultInjector;
+
+class ClaimsTest : public DialogTest {
+protected:
+    struct Reward {
+        std::string Name;
+        /// Brings up its claim button, if the player can still claim it.
+        std::function<void(ClaimsTest&)> Offer;
+        std::string ClaimButton;
+        int Coins = 0;
+        int Gems = 0;
+        std::function<bool()> IsRecorded;
+    };
+
+    static const std::vector<Reward>& Rewards()
+    {
+        static const std::vector<Reward> rewards{
+            {.Name = "a bonus code",
+             .Offer =
+                 [](ClaimsTest& test) {
+                     test.Outside().Links.Activate("corvex://push/b/SPRING");
+                     test.RunFor(0.6);
+                 },
+             .ClaimButton = "BonusPanel/ClaimBtn",
+             .Coins = 200,
+             .IsRecorded = [] { return Platform::Preferences::Get().GetString("redeems") == "SPRING"; }},
+            {.Name = "the follow-page gems",
+             .Offer =
+                 [](ClaimsTest& test) {
+                     if (!Player().IsClaimedFollowFBReward()) {
+                         test.Open(GemBonusPanel::PATH);
+                     }
+                 },
+             .ClaimButton = "GemBonusPanel/ClaimBtn",
+             .Gems = 20,
+             .IsRecorded = [] { return Player().IsClaimedFollowFBReward(); }},
+            {.Name = "the update reward",
+             .Offer =
+                 [](ClaimsTest& test) {
+                     if (Player().ClaimedAppUpdateRewardVersion() == "1.0.0") {
+                         test.Open(AppUpdateRewardPanel::PATH);
+                     }
+                 },
+             .ClaimButton = "AppUpdateRewardPanel/ClaimBtn",
+             .Coins = 1000,
+             .Gems = 20,
+             .IsRecorded = [] { return Player().ClaimedAppUpdateRewardVersion() == Platform::Product::Version(); }},
+        };
+        return rewards;
+    }
+
+    ClaimsTest()
+    {
+        // The server keeps its word across the game's restarts: a code pays once.
+        Outside().Http.SetServer([this](const Platform::HttpRequest& request) -> std::optional<Platform::HttpResponse> {
+            if (!request.Url.ends_with("bonus/consume/SPRING")) {
+                return Platform::HttpResponse{.Error = "offline"};
+            }
+            if (request.Method == "POST") {
+                ++_consumed;
+                return Platform::HttpResponse{.Status = 200, .Body = R"({"status":0})"};
+            }
+            return Platform::HttpResponse{
+                .Status = 200,
+                .Body = _consumed > 0 ? R"({"status":2})" : R"({"status":0,"content":{"type":"COINS","count":200}})"};
+        });
+    }
+
+    /// A new player, with the preferences in a file.
+    void Begin()
+    {
+        Stop();
+        for (const char* name : {"sync_data", "sync_data.bak", "prefs.json"}) {
+            ASSERT_FALSE(Platform::Files::Remove(Outside().Data.Path() / name));
+        }
+        _consumed = 0;
+        Start();
+    }
+
+    /// As the next start finds the disk.
+    void Restart()
+    {
+        Stop();
+        Start();
+    }
+
+    void Stop()
+    {
+        StopManagers();
+        _preferences.reset();
+    }
+
+    void Start()
+    {
+        _preferences.emplace(Outside().Data.Path() / "prefs.json");
+        Launch(Anonymous);
+        Managers::Deeplink().Handler = std::make_unique<DeeplinkHandler>(&BonusPanel::Show);
+        RunFor(0.5);
+    }
+
+    int Paid(const Reward& reward) const
+    {
+        const int coins = reward.Coins ? (Player().Coins() - UserDataManager::StartingCoins) / reward.Coins : 0;
+        const int gems = reward.Gems ? Player().Gems() / reward.Gems : 0;
+        EXPECT_TRUE(!reward.Coins || !reward.Gems || coins == gems) << "coins and gems apart";
+        return std::max(coins, gems);
+    }
+
+    /// Claims the reward when it is offered.
+    void TryToClaim(const Reward& reward)
+    {
+        reward.Offer(*this);
+        if (Find(reward.ClaimButton)) {
+            Click(reward.ClaimButton);
+            RunFor(1);
+        }
+    }
+
+    int _consumed = 0;
+
+private:
+    std::optional<Platform::Preferences> _preferences;
+};
+
+TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    for (const Reward& reward : Rewards()) {
+        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+            for (int point = 0;; ++point) {
+                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
+                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
+                Begin();
+                reward.Offer(*this);
+                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
+                int reached = 0;
+                {
+                    const FaultInjector faults(point, fault);
+                    Click(reward.ClaimButton);
+                    RunFor(1);
+                    Stop();
+                    reached = faults.Reached();
+                }
+                Start();
+                RunFor(1);
+                const int paid = Paid(reward);
+                EXPECT_LE(paid, 1) << trial;
+                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+                EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code that was never paid";
+
+                TryToClaim(reward);
+                Restart();
+                RunFor(1);
+                EXPECT_EQ(Paid(reward), 1) << trial;
+                EXPECT_TRUE(reward.IsRecorded()) << trial;
+                EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+                EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": left unsettled";
+                if (point >= reached) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
