@@ -53,12 +53,12 @@ TEST_F(NetworkTest, CountsOnlyStatus200AsASuccess)
 TEST_F(NetworkTest, RefusesAnAnswerFarLongerThanAnyRealOne)
 {
     Launch(R"({"Token":"one"})");
-    for (const auto& [size, isOk] : {std::pair{std::size_t{100'000}, true}, {std::size_t{2'000'000}, false}}) {
+    for (const auto& [size, isTaken] : {std::pair{std::size_t{100'000}, true}, {std::size_t{2'000'000}, false}}) {
         std::optional<std::pair<bool, std::size_t>> got;
         Managers::Network().GET("bonus/consume/SPRING",
                                 [&](bool isOk, const std::string& text) { got.emplace(isOk, text.size()); });
         Answer("bonus", std::string(size, ' '));
-        EXPECT_EQ(got, std::pair(isOk, isOk ? size : 0)) << size;
+        EXPECT_EQ(got, std::pair(isTaken, isTaken ? size : 0)) << size;
     }
 }
 

@@ -15,5 +15,7 @@ void MeasureCars(Bench& bench);
 void MeasureOpenings(Bench& bench);
 /// Memory and live objects, level after level.
 void MeasureMemory(Bench& bench);
+/// The longest frame while the game takes answers as large as a broken or hostile server might send.
+void MeasureAnswers(Bench& bench);
 
 }  // namespace Velmora::Benchmark

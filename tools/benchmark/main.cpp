@@ -9,11 +9,9 @@
 namespace Velmora::Benchmark {
 namespace {
 
-const std::vector<std::pair<std::string, void (*)(Bench&)>> Sections{{"start", MeasureStart},
-                                                                     {"frames", MeasureFrames},
-                                                                     {"cars", MeasureCars},
-                                                                     {"openings", MeasureOpenings},
-                                                                     {"memory", MeasureMemory}};
+const std::vector<std::pair<std::string, void (*)(Bench&)>> Sections{
+    {"start", MeasureStart},       {"frames", MeasureFrames}, {"cars", MeasureCars},
+    {"openings", MeasureOpenings}, {"memory", MeasureMemory}, {"answers", MeasureAnswers}};
 
 void Run(int samples, const std::vector<std::string>& chosen)
 {

@@ -1,0 +1,131 @@
+#include "benchmark/Sections.h"
+#include "benchmark/Table.h"
+#include "remote/Player.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace Velmora::Benchmark {
+namespace {
+
+using nlohmann::json;
+
+/// The game's API on this machine, with one answer for each path that it knows. Every other request is not found.
+class CannedApi {
+public:
+    explicit CannedApi(std::map<std::string, std::string> answers) : _answers(std::move(answers))
+    {
+        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const auto answer = std::ranges::find_if(
+                _answers, [&request](const auto& each) { return request.path.starts_with("/api/" + each.first); });
+            if (answer == _answers.end()) {
+                response.status = 404;
+            } else {
+                response.set_content(answer->second, "application/json");
+            }
+        });
+        _url = fmt::format("http://127.0.0.1:{}/api/", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~CannedApi() { _server.stop(); }
+    CannedApi(const CannedApi&) = delete;
+    CannedApi& operator=(const CannedApi&) = delete;
+
+    const std::string& Url() const { return _url; }
+
+private:
+    std::map<std::string, std::string> _answers;
+    httplib::Server _server;
+    std::string _url;
+    std::jthread _thread;
+};
+
+/// An object that holds so many members, of which the game knows only the first few.
+std::string Padded(json object, int members)
+{
+    for (int number = static_cast<int>(object.size()); number < members; ++number) {
+        object[fmt::format("k{:06}", number)] = 0;
+    }
+    return object.dump();
+}
+
+/// A player past the tutorial, whose account is bound to a login.
+GameStart SignedIn(const CannedApi& api)
+{
+    GameStart start = Player::StartAt(3);
+    start.Preferences["ACCOUNT"] = R"({"Id":1,"Token":"benchmark","Type":2})";
+    start.SyncData["cars"] = {0, 1};
+    start.Settings["api_url"] = api.Url();
+    start.Settings["ads"]["mode"] = "off";
+    return start;
+}
+
+void Row(const Table& table, std::string_view label, std::size_t answerBytes, const json& cost)
+{
+    table.Row(label, {Figure(static_cast<double>(answerBytes) / 1000, 1), Figure(cost["update_ms"]["max"], 1)});
+}
+
+void MeasureNotice(const Bench& bench, const Table& table, int members)
+{
+    const std::string notice = fmt::format(
+        R"({{"result":{}}})",
+        Padded(
+            {{"id", 7}, {"title", "News"}, {"msg", "Hello"}, {"buttons", {{{"title", "Later"}, {"action", "cancel"}}}}},
+            members));
+    const CannedApi api({{"checkUpdate", notice}});
+    RemoteGame game = bench.Launch(SignedIn(api));
+    Row(table, fmt::format("a notice of {} members", members), notice.size(), Time(game, [&] { game.Do("wait 5"); }));
+}
+
+void MeasureCloudSet(const Bench& bench, const Table& table, int cars)
+{
+    json payload = Player::StartAt(3).SyncData;
+    payload["cars"] = json::array();
+    for (int car = 0; car < cars; ++car) {
+        payload["cars"].push_back(1000 + car);
+    }
+    const std::string answer = json{{"payload", payload}}.dump();
+    const CannedApi api({{"accountData/v2", answer}});
+    RemoteGame game = bench.Launch(SignedIn(api));
+    Row(table, fmt::format("a cloud set of {} cars", cars), answer.size(), Time(game, [&] { game.Do("wait 5"); }));
+}
+
+void MeasureBonus(const Bench& bench, const Table& table, int members)
+{
+    const std::string answer =
+        fmt::format(R"({{"status":0,"content":{}}})", Padded({{"type", "COINS"}, {"count", 200}}, members));
+    const CannedApi api({{"bonus/consume/", answer}});
+    RemoteGame game = bench.Launch(SignedIn(api));
+    Player::EnterLevel(game);
+    Row(table, fmt::format("a bonus of {} members", members), answer.size(), Time(game, [&] {
+            game.Do("link corvex://push/b/BENCHMARK");
+            game.Do("until BonusPanel");
+        }));
+}
+
+}  // namespace
+
+void MeasureAnswers(Bench& bench)
+{
+    const Table table(
+        "The longest update while the game takes an answer at the start, or a bonus link's, in ms (aim: 100)",
+        {"answer KB", "update"});
+    // The largest is refused for its length alone, so the one below shows what the longest accepted answer costs.
+    for (const int members : {4, 80'000, 100'000}) {
+        MeasureNotice(bench, table, members);
+    }
+    for (const int cars : {2, 60'000}) {
+        MeasureCloudSet(bench, table, cars);
+    }
+    for (const int members : {2, 60'000}) {
+        MeasureBonus(bench, table, members);
+    }
+}
+
+}  // namespace Velmora::Benchmark
