@@ -17,18 +17,25 @@ int KindOf(const Json& member)
     return static_cast<int>(member.is_number_integer() ? Json::value_t::number_integer : member.type());
 }
 
-/// Whole numbers by their value, so that -1 comes before the largest unsigned number rather than equal to it.
+/// Whole numbers by their value, so that -1 comes before the largest unsigned number rather than equal to it. Sets of
+/// them are the common case, so they are compared as they are held.
 std::strong_ordering CompareWholes(const Json& one, const Json& other)
 {
-    const auto signedOne = NumberOf<std::int64_t>(one);
-    const auto signedOther = NumberOf<std::int64_t>(other);
-    if (signedOne && signedOther) {
-        return *signedOne <=> *signedOther;
+    using Natural = const Json::number_unsigned_t&;
+    using Whole = const Json::number_integer_t&;
+    const bool isOneNatural = one.is_number_unsigned();
+    const bool isOtherNatural = other.is_number_unsigned();
+    if (isOneNatural && isOtherNatural) {
+        return one.get_ref<Natural>() <=> other.get_ref<Natural>();
     }
-    // At least one lies beyond the signed range, so above every signed number.
-    return signedOne     ? std::strong_ordering::less
-           : signedOther ? std::strong_ordering::greater
-                         : *NumberOf<std::uint64_t>(one) <=> *NumberOf<std::uint64_t>(other);
+    if (!isOneNatural && !isOtherNatural) {
+        return one.get_ref<Whole>() <=> other.get_ref<Whole>();
+    }
+    if (!isOneNatural) {
+        return 0 <=> CompareWholes(other, one);
+    }
+    const std::int64_t whole = other.get_ref<Whole>();
+    return whole < 0 ? std::strong_ordering::greater : one.get_ref<Natural>() <=> static_cast<std::uint64_t>(whole);
 }
 
 /// Orders set members by kind and then by value, at every depth, so that 5 and 5.0 are different members, and so
