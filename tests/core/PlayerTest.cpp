@@ -117,14 +117,14 @@ TEST_F(PlayerTest, KeepsLegacyProgressWithOrWithoutAnInstallVersion)
     for (const char* installVersion : {"1.1.0", ""}) {
         SCOPED_TRACE(installVersion);
         StopManagers();
-        WriteSave(R"({"coins":10})");
+        WriteSave(R"({"coins":10,"cars":[7]})");
         Install(2, installVersion);
         Store().SetInt("puzzleIdx", 41);
-        Store().SetString("unlockCarSkins", "5;x;7");
+        Store().SetString("unlockCarSkins", "5;x;7;5;9");
         StartManagers();
 
         EXPECT_EQ(Platform::Files::ReadText(SaveFile()).value_or(""),
-                  R"({"coins":10,"lv":41,"classic":0,"boss":0,"cars":[5,7]})");
+                  R"({"coins":10,"cars":[7,5,9],"lv":41,"classic":0,"boss":0})");
         EXPECT_FALSE(Store().Has("puzzleIdx") || Store().Has("unlockCarSkins"));
     }
 }

@@ -49,9 +49,7 @@ void MoveLegacyProgress(OnConflict rule)
         preferences.Delete(key.Preference);
     }
     for (const LegacyKey& key : LegacyLists) {
-        for (const int id : TextUtils::ParseInts(preferences.GetString(key.Preference), ";")) {
-            document.AddSetMember(key.Synchronized, id);
-        }
+        document.AddSetMembers(key.Synchronized, TextUtils::ParseInts(preferences.GetString(key.Preference), ";"));
         preferences.Delete(key.Preference);
     }
     document.SetAutoSave(true);

@@ -3,6 +3,10 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "platform/base/Json.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 namespace Velmora {
 
 namespace {
@@ -84,6 +88,31 @@ void SyncDocument::AddSetMember(std::string_view key, int value)
         Entry(key) = Json::array();
     }
     Entry(key).push_back(value);
+    NotifyChanged();
+}
+
+void SyncDocument::AddSetMembers(std::string_view key, std::span<const int> values)
+{
+    std::set<std::int64_t> held;
+    if (const Json* set = GetSetMembers(key)) {
+        for (const Json& member : *set) {
+            if (const auto number = member.is_number_integer() ? NumberOf<std::int64_t>(member) : std::nullopt) {
+                held.insert(*number);
+            }
+        }
+    }
+    std::vector<int> lacking;
+    std::ranges::copy_if(values, std::back_inserter(lacking), [&held](int value) { return held.insert(value).second; });
+    if (lacking.empty()) {
+        return;
+    }
+    if (!GetSetMembers(key)) {
+        Entry(key) = Json::array();
+    }
+    Json& set = Entry(key);
+    for (const int value : lacking) {
+        set.push_back(value);
+    }
     NotifyChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "Script/Utils/Global/JsonUtils.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace Velmora {
@@ -23,6 +24,8 @@ public:
     const Json* GetSetMembers(std::string_view key) const;
     bool IsSetMember(std::string_view key, int value) const;
     void AddSetMember(std::string_view key, int value);
+    /// As `AddSetMember` for each value in turn, but in time that grows with the number of members, and one change.
+    void AddSetMembers(std::string_view key, std::span<const int> values);
     void RemoveSetMember(std::string_view key, int value);
 
     const Json* GetDictionary(std::string_view key) const;

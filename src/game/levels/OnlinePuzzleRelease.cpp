@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <limits>
-
 namespace Velmora {
 namespace {
 
@@ -21,12 +19,12 @@ bool Take(const Json& value, std::string& text)
 
 bool Take(const Json& value, std::uint32_t& number)
 {
-    const bool fits =
-        value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
-    if (fits) {
-        value.get_to(number);
+    const std::optional<std::uint32_t> whole =
+        value.is_number_unsigned() ? NumberOf<std::uint32_t>(value) : std::nullopt;
+    if (whole) {
+        number = *whole;
     }
-    return fits;
+    return whole.has_value();
 }
 
 std::optional<OnlinePuzzleRelease> ReadRelease(const Json& object)
