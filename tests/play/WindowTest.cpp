@@ -61,16 +61,21 @@ private:
     std::string _name;
 };
 
-/// The shipped game with a new player, in a window of 500 x 400. Its screen is 225 wide there, from 137 to 362.
+/// The shipped game with a new player, in a window of 500 x 400. That is wider than any screen that the game lays out
+/// for, so it takes the widest, 1001 x 1334, and shows it 300 wide, from 100 to 400.
 class Window : public testing::Test {
 protected:
+    static constexpr std::string_view Screen = "1001x1334";
+    static constexpr float Scale = 400.0f / 1334;
+    static constexpr int Left = 100;
+
     void SetUp() override
     {
         ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmora$", "windowmove", "0", "0",
                              "windowsize", "500", "400"}))
             << LogText();
         ASSERT_TRUE(Eventually([this] {
-            return _display.Look({130, 145, 355, 370, 550}) == "bccbw";
+            return _display.Look({95, 105, 395, 405, 550}) == "bccbw";
         })) << "the game is not letterboxed";
     }
 
@@ -94,8 +99,8 @@ protected:
     /// With the left button, between two points of the game's screen as the driver gives them.
     void Drag(Vec2 from, Vec2 to) const
     {
-        const auto x = [](Vec2 point) { return std::to_string(RoundToInt(137 + point.x * 0.3f)); };
-        const auto y = [](Vec2 point) { return std::to_string(RoundToInt(point.y * 0.3f)); };
+        const auto x = [](Vec2 point) { return std::to_string(RoundToInt(Left + point.x * Scale)); };
+        const auto y = [](Vec2 point) { return std::to_string(RoundToInt(point.y * Scale)); };
         EXPECT_TRUE(
             Xdotool({"mousemove", x(from), y(from), "mousedown", "1", "mousemove", x(to), y(to), "mouseup", "1"}));
     }
@@ -107,13 +112,15 @@ protected:
 
     std::string LogText() const { return Platform::Files::ReadText(_home / "log").value(); }
 
-private:
     bool Xdotool(std::vector<std::string> command) const
     {
         command.insert(command.begin(), "xdotool");
         return _display.Start(command)->Wait(Patience) == 0;
     }
 
+    std::string Look(std::initializer_list<int> columns) const { return _display.Look(columns); }
+
+private:
     VirtualDisplay _display;
     TempFolder _home;
     std::unique_ptr<ChildProcess> _game =
@@ -124,7 +131,7 @@ private:
 
 TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
 {
-    Driver rehearsal;
+    Driver rehearsal({.Arguments = {"--size", std::string(Screen)}});
     Player::EnterLevel(rehearsal);
     const nlohmann::json cars = rehearsal.State().at("level").at("cars");
     const std::vector<Levels::Move> moves = Levels::Solve(Player::LevelAt(0)).value().Moves;
@@ -138,6 +145,12 @@ TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
         }
         return SavedLevel() == 1;
     })) << LogText();
+}
+
+TEST_F(Window, FillsAWindowOfAPortraitShape)
+{
+    ASSERT_TRUE(Xdotool({"search", "--name", "^Velmora$", "windowsize", "300", "400"}));
+    EXPECT_TRUE(Eventually([this] { return Look({2, 150, 298, 302}) == "cccw"; }));
 }
 
 }  // namespace

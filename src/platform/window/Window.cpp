@@ -34,7 +34,7 @@ bool IsTouchPadPress(const SDL_Event& event)
 }  // namespace
 
 Window::Window(glm::ivec2 screenSize)
-    : _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
+    : _startedSize(screenSize), _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
       _translator(std::make_unique<EventTranslator>(screenSize))
 {
     FitToDisplay();
@@ -83,12 +83,24 @@ std::vector<Event> Window::TakeEvents()
         if (IsTouchPadPress(native)) {
             continue;
         }
-        _translator->SetWindowSize(Size());
+        FollowShape(events);
         if (std::optional<Event> event = _translator->Translate(native)) {
             events.push_back(std::move(*event));
         }
     }
+    FollowShape(events);
     return events;
+}
+
+void Window::FollowShape(std::vector<Event>& events)
+{
+    const glm::ivec2 size = Size();
+    _translator->SetWindowSize(size);
+    if (const glm::ivec2 screen = Letterbox::ScreenFor(_startedSize, size); screen != _screenSize) {
+        _screenSize = screen;
+        _translator->SetScreenSize(screen);
+        events.emplace_back(ResizeEvent{screen});
+    }
 }
 
 void Window::WaitForEvents(std::chrono::milliseconds timeout)
