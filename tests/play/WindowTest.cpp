@@ -118,11 +118,41 @@ protected:
         return _display.Start(command)->Wait(Patience) == 0;
     }
 
+    /// What xdotool says of the game window's place and size.
+    std::string Geometry() const
+    {
+        const auto query = _display.Start({"xdotool", "search", "--name", "^Velmora$", "getwindowgeometry"});
+        std::string said;
+        while (const auto line = query->ReadLine(Patience)) {
+            said += *line + '\n';
+        }
+        return said;
+    }
+
     std::string Look(std::initializer_list<int> columns) const { return _display.Look(columns); }
 
+    explicit Window(bool hasWindowManager = false) : _windowManager(hasWindowManager ? StartWindowManager() : nullptr)
+    {
+    }
+
 private:
+    /// One that is ready, so that it frames the game's window from the first.
+    std::unique_ptr<ChildProcess> StartWindowManager() const
+    {
+        auto manager = _display.Start(
+            {"XDG_CACHE_HOME=" + (_home / "cache").string(), "openbox", "--startup", "echo started"}, _home / "wm.log");
+        while (const auto line = manager->ReadLine(Patience)) {
+            if (*line == "started") {
+                return manager;
+            }
+        }
+        ADD_FAILURE() << "the window manager did not start";
+        return manager;
+    }
+
     VirtualDisplay _display;
     TempFolder _home;
+    std::unique_ptr<ChildProcess> _windowManager;
     std::unique_ptr<ChildProcess> _game =
         _display.Start({Platform::Folders::Program() / "velmora", "--data-dir", _home / "data", "--settings",
                         _home.Write("settings.json", "{}")},
@@ -151,6 +181,34 @@ TEST_F(Window, FillsAWindowOfAPortraitShape)
 {
     ASSERT_TRUE(Xdotool({"search", "--name", "^Velmora$", "windowsize", "300", "400"}));
     EXPECT_TRUE(Eventually([this] { return Look({2, 150, 298, 302}) == "cccw"; }));
+}
+
+/// The game in the window that it opens, framed by a window manager, which full screen needs.
+class FullScreen : public Window {
+protected:
+    FullScreen() : Window(true) {}
+
+    void SetUp() override {}
+
+    /// A key goes where the keyboard's focus is, which a new window need not have yet.
+    bool PressF11() const
+    {
+        return Xdotool({"search", "--name", "^Velmora$", "windowactivate", "--sync", "key", "F11"});
+    }
+};
+
+/// On the display of 600 x 400 the window is as high as it can be, and the screen keeps its shape in it. In full
+/// screen it takes the widest shape, and is shown 300 wide, from 150 to 450.
+TEST_F(FullScreen, ComesWithF11AndGoesWithF11)
+{
+    ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmora$"})) << LogText();
+    const std::string window = Geometry();
+
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(Eventually([this] { return Look({145, 155, 445, 455}) == "bccb"; })) << Geometry();
+
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(Eventually([&] { return Geometry() == window && Look({145, 300}) == "wc"; })) << Geometry();
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ bool IsTouchPadPress(const SDL_Event& event)
     return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
 }
 
+bool IsFullScreenToggle(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
+}
+
 }  // namespace
 
 Window::Window(glm::ivec2 screenSize)
@@ -76,11 +81,23 @@ void Window::Raise()
     SDL_RaiseWindow(window);
 }
 
+/// The desktop's own full screen, at the display's size, so that leaving it restores the window as it was.
+void Window::ToggleFullScreen()
+{
+    SDL_Window* window = _context.NativeWindow();
+    const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 std::vector<Event> Window::TakeEvents()
 {
     std::vector<Event> events;
     for (SDL_Event native; SDL_PollEvent(&native);) {
         if (IsTouchPadPress(native)) {
+            continue;
+        }
+        if (IsFullScreenToggle(native)) {
+            ToggleFullScreen();
             continue;
         }
         FollowShape(events);

@@ -1,4 +1,5 @@
-// The desktop window that shows the game's screen, letterboxed, and gathers the player's input.
+// The desktop window that shows the game's screen, letterboxed, and gathers the player's input. F11 makes it fill
+// the display, and brings it back.
 #pragma once
 
 #include "platform/window/Events.h"
@@ -41,6 +42,7 @@ private:
     /// In the desktop's units, which on a dense display are not pixels.
     glm::ivec2 Size() const;
     void FitToDisplay();
+    void ToggleFullScreen();
     /// Takes the screen that the window's present shape calls for, and tells the game if it is a new one.
     void FollowShape(std::vector<Event>& events);
 
