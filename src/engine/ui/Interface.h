@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 #include "platform/base/Service.h"
 
@@ -65,6 +66,7 @@ private:
     Ref<TextField> _focusedField;
     std::unique_ptr<InputRouter> _router;
     std::unique_ptr<InterfaceFrame> _frame;
+    Connection _screenResized;
 };
 
 }  // namespace Velmora
