@@ -96,11 +96,13 @@ void ChooseSize(Plan& plan, IVec2 smallest, IVec2 largest, int percent, Dice& di
     plan.Height = std::max(side(smallest.Y, largest.Y), plan.Width + 1);
 }
 
-/// A boss lot of about the shape of the others, and of the size that holds so many cars.
+/// A boss lot of the size that holds so many cars. Phones are tall, and their screens fit a lot by its width, so it is
+/// narrower than the later ones, and its cars look larger.
 void ChooseSizeFor(Plan& plan, int cars, Dice& dice)
 {
+    constexpr double WidthToHeight = 0.65;
     const int cells = cars * BossCellsPerCar;
-    plan.Width = static_cast<int>(std::lround(std::sqrt(cells * 0.8))) + dice.Roll(-1, 1);
+    plan.Width = static_cast<int>(std::lround(std::sqrt(cells * WidthToHeight))) + dice.Roll(-1, 1);
     plan.Height = std::max((cells + plan.Width / 2) / plan.Width, plan.Width + 1);
 }
 
