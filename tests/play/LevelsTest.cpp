@@ -54,7 +54,7 @@ TEST(PlayLevels, ANewPlayerWinsTheFirstDozen)
         Player::WinLevel(game);
     }
     game.Quit();
-    // They teach the whole game: shunts and a grandma to mind come before the first boss.
+    // The dozen teaches the whole game: shunts, and a grandma to mind.
     EXPECT_GE(shunts, 2);
     EXPECT_GE(grandmas, 1);
 
