@@ -18,7 +18,7 @@ namespace Velmora {
 namespace {
 
 constexpr Vec3 HandOnBuilding{70, 10, 0};
-constexpr Vec3 HandFromGoButton{165, -53, 0};
+constexpr Vec3 HandFromGoButton{209, -90, 0};
 constexpr float HandFrameTime = 0.1f;
 constexpr float HandRest = 0.5f;
 constexpr float FadeTime = 0.1f;

@@ -127,6 +127,7 @@ void Interface::LayOut()
         canvas->FitToScreen();
     }
     Layout::Run(_layouts);
+    ShareTextSizes();
 }
 
 std::vector<Canvas*> Interface::RootCanvases() const
