@@ -1,6 +1,7 @@
 #include "ads/BannerCanvas.h"
 
 #include "core/ui/UiUtils.h"
+#include "engine/input/Screen.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Node.h"
 
@@ -16,6 +17,12 @@ void BannerCanvas::OnCreate()
     }
     s_current = this;
     GetNode().KeepAcrossScenes();
+    FitBand();
+    Screen::Get().Resized.Connect(this, &BannerCanvas::FitBand);
+}
+
+void BannerCanvas::FitBand()
+{
     GetNode().Require("Banner").GetRect().SetOffsets({0, 0}, {0, UiUtils::GetSafeBottom()});
 }
 

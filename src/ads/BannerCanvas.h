@@ -11,6 +11,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The band is higher on a squat screen.
+    void FitBand();
 
     static inline Ref<BannerCanvas> s_current;
 };

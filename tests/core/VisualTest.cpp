@@ -18,15 +18,22 @@ namespace {
 
 using VisualTest = InterfaceTest;
 
-TEST_F(VisualTest, OnlyATallerScreenWidensTheView)
+TEST_F(VisualTest, OnlyATallerScreenWidensTheViewAndItFollowsTheScreen)
 {
-    for (const auto& [size, degrees] :
-         {std::pair{glm::ivec2(750, 1334), 40.0}, {{1536, 2048}, 40.0}, {{1080, 2340}, 48.73}}) {
+    constexpr std::pair<glm::ivec2, double> Screens[]{
+        {{750, 1334}, 40.0}, {{1536, 2048}, 40.0}, {{1080, 2340}, 48.73}, {{750, 1750}, 52.47}};
+    for (const auto& [size, degrees] : Screens) {
         Screen::Get().SetSize(size);
         Camera& camera = Node::Create("Camera").Add<Camera>();
         camera.SetFieldOfView(40);
         camera.GetNode().Add<CameraFOVAdapter>();
         EXPECT_NEAR(camera.FieldOfView(), degrees, 0.01);
+
+        for (const auto& [later, laterDegrees] : Screens) {
+            Screen::Get().SetSize(later);
+            EXPECT_NEAR(camera.FieldOfView(), laterDegrees, 0.01);
+        }
+        camera.GetNode().DestroyNow();
     }
 }
 

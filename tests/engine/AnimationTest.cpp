@@ -129,6 +129,18 @@ TEST_F(ClipTest, MovesNodesAndFieldsAtThePlayersSpeed)
     EXPECT_TRUE(arm.IsActive());
 }
 
+TEST_F(ClipTest, AnOffsetOnTheInterfaceKeepsToItsAnchorsWhenTheParentChangesSize)
+{
+    root.GetRect().SetSize({100, 100});
+    arm.GetRect().SetAnchors(Vec2(1), Vec2(1));
+    arm.GetRect().SetAnchoredPosition({-10, -10});
+    player.Play("wave");
+    RunFrame(0.04);
+    root.GetRect().SetSize({300, 100});
+    RunFrame(0.04);
+    EXPECT_EQ(arm.GetRect().AnchoredPosition(), Vec2(-10, -2));
+}
+
 TEST_F(ClipTest, FiresEveryEventInOrderUnlessInterrupted)
 {
     player.Play("wave");

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Lifecycle.h"
+#include "engine/input/Screen.h"
 #include "support/EngineTest.h"
 
 namespace Velmora {
@@ -47,6 +48,28 @@ TEST_F(InputTest, ReportsBackForOneFrameAndOnlyRealChangesOfFocus)
     RunFrame();
     EXPECT_FALSE(Input::BackPressed());
     EXPECT_THAT(changes, ElementsAre(false, true));
+}
+
+TEST_F(InputTest, ANewScreenIsFittedBeforeItIsMeasuredAndEndsTheTouchesOfTheOldOne)
+{
+    std::vector<std::string> heard;
+    const Connection fitting = Screen::Get().Resized.Connect([&] { heard.push_back("fit"); });
+    const Connection measuring = Screen::Get().Refitted.Connect([&] { heard.push_back("measure"); });
+    Push(0, Down, {10, 10});
+    RunFrame();
+
+    Input::Get().Push(Platform::ResizeEvent{{1000, 1334}});
+    Push(1, Down, {20, 20});
+    RunFrame();
+    EXPECT_EQ(Screen::Size(), Vec2(1000, 1334));
+    EXPECT_THAT(heard, ElementsAre("fit", "measure"));
+    ASSERT_EQ(Input::Touches().size(), 2);
+    EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::Touches()[1].Phase, TouchPhase::Began);
+
+    Input::Get().Push(Platform::ResizeEvent{{1000, 1334}});
+    RunFrame();
+    EXPECT_EQ(heard.size(), 2) << "the screen is as it was";
 }
 
 TEST_F(InputTest, ReadsDragAndPinchFromFingersAndTheWheel)

@@ -3,6 +3,7 @@
 #include "platform/system/Device.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/window/EventTranslator.h"
+#include "platform/window/Letterbox.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,26 @@ TEST(EventTranslator, MakesAFingerOfTheLeftButtonInsideTheLetterbox)
     EXPECT_EQ(std::pair(second.Finger, second.Position), std::pair(1, glm::vec2(50, 100)));
     EXPECT_EQ(positionOf(Mouse(SDL_MOUSEBUTTONUP, 100, 400)), glm::vec2(-50, 0));
     EXPECT_FALSE(translator.Translate(Mouse(SDL_MOUSEMOTION, 300, 100)));
+}
+
+TEST(Letterbox, GivesTheScreenTheWindowsShapeWithinThePortraitOnes)
+{
+    constexpr glm::ivec2 Started{750, 1334};
+    for (const auto& [window, screen] : {
+             std::pair{glm::ivec2(540, 960), Started},  // The started shape, within a pixel.
+             {{546, 972}, Started},
+             {{600, 800}, {1001, 1334}},  // As wide as it goes, and wider still.
+             {{800, 800}, {1001, 1334}},
+             {{1920, 1080}, {1001, 1334}},
+             {{720, 1440}, {750, 1500}},
+             {{450, 1050}, {750, 1750}},  // As tall as it goes, and taller still.
+             {{300, 1200}, {750, 1750}},
+         }) {
+        EXPECT_EQ(Letterbox::ScreenFor(Started, window), screen) << window.x << 'x' << window.y;
+    }
+    EXPECT_EQ(Letterbox::ScreenFor({1334, 750}, {1000, 562}), glm::ivec2(1334, 750));
+    EXPECT_EQ(Letterbox::ScreenFor({1334, 750}, {1000, 1000}), glm::ivec2(1334, 1779));
+    EXPECT_EQ(Letterbox::ScreenFor({600, 600}, {450, 1050}), glm::ivec2(600, 1400));
 }
 
 TEST(EventTranslator, TakesAHeldEscapeForOneBack)

@@ -6,20 +6,46 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Velmora {
 namespace {
 
 using namespace testing;
 using nlohmann::json;
 
+/// The number of the first level that the test holds true of.
+int FirstNumberWhere(const std::function<bool(const Puzzle&)>& test)
+{
+    int number = 0;
+    while (!test(Player::LevelAt(number))) {
+        ++number;
+    }
+    return number;
+}
+
+bool NeedsAShunt(const Puzzle& level)
+{
+    return Levels::Solve(level)->Shunts > 0;
+}
+
+bool HasAGrandma(const Puzzle& level)
+{
+    return !level.Grandmas.empty();
+}
+
 TEST(PlayLevels, ANewPlayerWinsTheFirstDozen)
 {
     Driver game;
+    int shunts = 0;
+    int grandmas = 0;
     for (int number = 0; number < 12; ++number) {
         Player::EnterLevel(game);
         game.Do("wait 0.5");
         const json level = game.State().at("level");
         ASSERT_EQ(level.at("number"), number);
+        shunts += NeedsAShunt(Player::LevelAt(number));
+        grandmas += !level.at("grandmas").empty();
         EXPECT_EQ(level.at("boss"), number == 10);
         EXPECT_EQ(game.IsVisible("Assistant"), number == 0);
         EXPECT_EQ(game.Try("until DoneHand 0.3").at("ok"), number <= 2);
@@ -28,6 +54,9 @@ TEST(PlayLevels, ANewPlayerWinsTheFirstDozen)
         Player::WinLevel(game);
     }
     game.Quit();
+    // The dozen teaches the whole game: shunts, and a grandma to mind.
+    EXPECT_GE(shunts, 2);
+    EXPECT_GE(grandmas, 1);
 
     const json save = game.ReadData("sync_data");
     EXPECT_EQ(save.at("lv"), 12);
@@ -79,7 +108,7 @@ void RunIntoGrandma(Driver& game)
 
 TEST(PlayLevels, AFailCanBeReplayedOrRevived)
 {
-    const int number = Player::NumberOf("classic-17");
+    const int number = FirstNumberWhere(HasAGrandma);
     Driver game(Player::StartAt(number));
     Player::EnterLevel(game);
     const json cars = game.State().at("level").at("cars");
@@ -113,17 +142,20 @@ TEST(PlayLevels, TheSolversMovesWinASpreadOfLevels)
 {
     int shunts = 0;
     std::size_t grandmas = 0;
-    for (const std::string& name : std::vector<std::string>{"classic-22", "classic-58", "classic-140", "classic-333",
-                                                            "classic-1500", "classic-5200", "boss-40", HardestBoss()}) {
-        SCOPED_TRACE(name);
-        const int number = Player::NumberOf(name);
+    std::vector<int> numbers{FirstNumberWhere(NeedsAShunt), Player::NumberOf(HardestBoss())};
+    for (const char* name : {"classic-58", "classic-140", "classic-333", "classic-1500", "classic-5200", "boss-40"}) {
+        numbers.push_back(Player::NumberOf(name));
+    }
+    for (const int number : numbers) {
+        SCOPED_TRACE(number);
         shunts += Levels::Solve(Player::LevelAt(number))->Shunts;
         grandmas += Player::LevelAt(number).Grandmas.size();
 
         Driver game(Player::StartAt(number));
         Player::EnterLevel(game);
+        const bool isBoss = game.State().at("level").at("boss");
         Player::ClearLot(game);
-        game.Do(name.starts_with("boss") ? "until BossWinPanel" : "until WinPanel");
+        game.Do(isBoss ? "until BossWinPanel" : "until WinPanel");
     }
     EXPECT_GE(shunts, 3);
     EXPECT_GE(grandmas, 3u);

@@ -61,16 +61,21 @@ private:
     std::string _name;
 };
 
-/// The shipped game with a new player, in a window of 500 x 400. Its screen is 225 wide there, from 137 to 362.
+/// The shipped game with a new player, in a window of 500 x 400. That is wider than any screen that the game lays out
+/// for, so it takes the widest, 1001 x 1334, and shows it 300 wide, from 100 to 400.
 class Window : public testing::Test {
 protected:
+    static constexpr std::string_view Screen = "1001x1334";
+    static constexpr float Scale = 400.0f / 1334;
+    static constexpr int Left = 100;
+
     void SetUp() override
     {
         ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmora$", "windowmove", "0", "0",
                              "windowsize", "500", "400"}))
             << LogText();
         ASSERT_TRUE(Eventually([this] {
-            return _display.Look({130, 145, 355, 370, 550}) == "bccbw";
+            return _display.Look({95, 105, 395, 405, 550}) == "bccbw";
         })) << "the game is not letterboxed";
     }
 
@@ -94,8 +99,8 @@ protected:
     /// With the left button, between two points of the game's screen as the driver gives them.
     void Drag(Vec2 from, Vec2 to) const
     {
-        const auto x = [](Vec2 point) { return std::to_string(RoundToInt(137 + point.x * 0.3f)); };
-        const auto y = [](Vec2 point) { return std::to_string(RoundToInt(point.y * 0.3f)); };
+        const auto x = [](Vec2 point) { return std::to_string(RoundToInt(Left + point.x * Scale)); };
+        const auto y = [](Vec2 point) { return std::to_string(RoundToInt(point.y * Scale)); };
         EXPECT_TRUE(
             Xdotool({"mousemove", x(from), y(from), "mousedown", "1", "mousemove", x(to), y(to), "mouseup", "1"}));
     }
@@ -107,15 +112,47 @@ protected:
 
     std::string LogText() const { return Platform::Files::ReadText(_home / "log").value(); }
 
-private:
     bool Xdotool(std::vector<std::string> command) const
     {
         command.insert(command.begin(), "xdotool");
         return _display.Start(command)->Wait(Patience) == 0;
     }
 
+    /// What xdotool says of the game window's place and size.
+    std::string Geometry() const
+    {
+        const auto query = _display.Start({"xdotool", "search", "--name", "^Velmora$", "getwindowgeometry"});
+        std::string said;
+        while (const auto line = query->ReadLine(Patience)) {
+            said += *line + '\n';
+        }
+        return said;
+    }
+
+    std::string Look(std::initializer_list<int> columns) const { return _display.Look(columns); }
+
+    explicit Window(bool hasWindowManager = false) : _windowManager(hasWindowManager ? StartWindowManager() : nullptr)
+    {
+    }
+
+private:
+    /// One that is ready, so that it frames the game's window from the first.
+    std::unique_ptr<ChildProcess> StartWindowManager() const
+    {
+        auto manager = _display.Start(
+            {"XDG_CACHE_HOME=" + (_home / "cache").string(), "openbox", "--startup", "echo started"}, _home / "wm.log");
+        while (const auto line = manager->ReadLine(Patience)) {
+            if (*line == "started") {
+                return manager;
+            }
+        }
+        ADD_FAILURE() << "the window manager did not start";
+        return manager;
+    }
+
     VirtualDisplay _display;
     TempFolder _home;
+    std::unique_ptr<ChildProcess> _windowManager;
     std::unique_ptr<ChildProcess> _game =
         _display.Start({Platform::Folders::Program() / "velmora", "--data-dir", _home / "data", "--settings",
                         _home.Write("settings.json", "{}")},
@@ -124,7 +161,7 @@ private:
 
 TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
 {
-    Driver rehearsal;
+    Driver rehearsal({.Arguments = {"--size", std::string(Screen)}});
     Player::EnterLevel(rehearsal);
     const nlohmann::json cars = rehearsal.State().at("level").at("cars");
     const std::vector<Levels::Move> moves = Levels::Solve(Player::LevelAt(0)).value().Moves;
@@ -138,6 +175,40 @@ TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
         }
         return SavedLevel() == 1;
     })) << LogText();
+}
+
+TEST_F(Window, FillsAWindowOfAPortraitShape)
+{
+    ASSERT_TRUE(Xdotool({"search", "--name", "^Velmora$", "windowsize", "300", "400"}));
+    EXPECT_TRUE(Eventually([this] { return Look({2, 150, 298, 302}) == "cccw"; }));
+}
+
+/// The game in the window that it opens, framed by a window manager, which full screen needs.
+class FullScreen : public Window {
+protected:
+    FullScreen() : Window(true) {}
+
+    void SetUp() override {}
+
+    /// A key goes where the keyboard's focus is, which a new window need not have yet.
+    bool PressF11() const
+    {
+        return Xdotool({"search", "--name", "^Velmora$", "windowactivate", "--sync", "key", "F11"});
+    }
+};
+
+/// On the display of 600 x 400 the window is as high as it can be, and the screen keeps its shape in it. In full
+/// screen it takes the widest shape, and is shown 300 wide, from 150 to 450.
+TEST_F(FullScreen, ComesWithF11AndGoesWithF11)
+{
+    ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmora$"})) << LogText();
+    const std::string window = Geometry();
+
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(Eventually([this] { return Look({145, 155, 445, 455}) == "bccb"; })) << Geometry();
+
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(Eventually([&] { return Geometry() == window && Look({145, 300}) == "wc"; })) << Geometry();
 }
 
 }  // namespace

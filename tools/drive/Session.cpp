@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "platform/storage/Settings.h"
 #include "platform/tasks/Workers.h"
+#include "platform/window/Letterbox.h"
 
 namespace Velmora::Drive {
 namespace {
@@ -26,7 +27,7 @@ double MillisecondsOf(const std::function<void()>& work)
 }  // namespace
 
 Session::Session(const LaunchOptions& options, double unixStart)
-    : _clock(unixStart, options.Seed.value_or(DefaultSeed)), _application(options)
+    : _startedSize(options.ScreenSize), _clock(unixStart, options.Seed.value_or(DefaultSeed)), _application(options)
 {
     Platform::Workers::Get().WaitUntilIdle();
 }
@@ -90,6 +91,13 @@ void Session::Drag(Vec2 from, Vec2 to, int steps)
     Send(TouchEvent{0, TouchAction::Up, to});
 }
 
+void Session::ResizeWindow(glm::ivec2 size)
+{
+    if (const glm::ivec2 screen = Platform::Letterbox::ScreenFor(_startedSize, size); Vec2(screen) != Screen::Size()) {
+        Send(Platform::ResizeEvent{screen});
+    }
+}
+
 Vec2 Session::Flip(Vec2 point)
 {
     return {point.x, Screen::Size().y - point.y};
@@ -111,6 +119,7 @@ void Session::DrawOnce()
     if (!_renderer) {
         _renderer.emplace(Screen::Size(), Platform::Settings::Get().Msaa);
     }
+    _renderer->Resize(Screen::Size());
     Engine::Get().Draw();
     _renderer->Finish();
 }

@@ -39,6 +39,8 @@ public:
     void Send(Platform::Event event);
     /// Touches, moves in even steps of a frame each, and lifts.
     void Drag(Vec2 from, Vec2 to, int steps);
+    /// Gives the window that size, in the desktop's units, as a player's drag of its edge or full screen would.
+    void ResizeWindow(glm::ivec2 size);
 
     /// Turns a point of the engine's into one of the user's, and back.
     static Vec2 Flip(Vec2 point);
@@ -59,6 +61,7 @@ public:
 private:
     void DrawOnce();
 
+    glm::ivec2 _startedSize;
     Log::ErrorRecorder _errors;
     Platform::VirtualClock _clock;
     Platform::Keyboard _keyboard;

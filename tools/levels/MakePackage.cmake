@@ -23,7 +23,12 @@ if(NOT cached)
     # Other builds may be reading the cache, so the package gets its name only once it has passed.
     string(SHA1 builder ${PACKAGE})
     set(draft ${cache}/draft-${builder}.zip)
-    execute_process(COMMAND ${TOOL} generate ${draft} --handmade ${CMAKE_CURRENT_LIST_DIR}/handmade
+    # As many threads as the build may run jobs, if it says.
+    set(threads "")
+    if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" MATCHES "^[1-9][0-9]*$")
+        set(threads --threads $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+    endif()
+    execute_process(COMMAND ${TOOL} generate ${draft} --handmade ${CMAKE_CURRENT_LIST_DIR}/handmade ${threads}
         COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${TOOL} check ${draft} COMMAND_ERROR_IS_FATAL ANY)
     file(RENAME ${draft} ${cached})

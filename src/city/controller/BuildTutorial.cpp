@@ -5,6 +5,7 @@
 #include "core/scenes/Utils.h"
 #include "core/ui/panels/Panel.h"
 #include "core/visual/UISpriteAnim.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ namespace Velmora {
 namespace {
 
 constexpr Vec3 HandOnBuilding{70, 10, 0};
-constexpr Vec3 HandFromGoButton{165, -53, 0};
+constexpr Vec3 HandFromGoButton{209, -90, 0};
 constexpr float HandFrameTime = 0.1f;
 constexpr float HandRest = 0.5f;
 constexpr float FadeTime = 0.1f;
@@ -34,6 +35,11 @@ void BuildTutorial::OnCreate()
 {
     LoadInitAssistant();
     LoadInitGoBtn();
+    Screen::Get().Refitted.Connect(this, [this] {
+        if (_hand && _handPlace) {
+            _hand->GetNode().SetLocalPosition(_handPlace());
+        }
+    });
 }
 
 void BuildTutorial::LoadInitAssistant()
@@ -71,9 +77,14 @@ void BuildTutorial::UpdateAssistantSiblingIndex()
 void BuildTutorial::PlayClickBuildAnim()
 {
     const auto pointAtCard = [this] {
-        const BuildCard& card = *BuildController::Current()->CurrentBuildCard();
-        Node& hand = _hand->GetNode();
-        PointAt(Utils::ConvertLocPosToLocPos(card.GetTutorialHandTf(), *hand.Parent()), "Build-Tutorial2");
+        PointAt(
+            [this] {
+                const BuildCard* card = BuildController::Current()->CurrentBuildCard();
+                const Node& hand = _hand->GetNode();
+                return card ? Utils::ConvertLocPosToLocPos(card->GetTutorialHandTf(), *hand.Parent())
+                            : hand.LocalPosition();
+            },
+            "Build-Tutorial2");
     };
     _sequence = Sequence(this)
                     .Append(Tweens::Fade(_hand->GetImage(), 0, FadeTime))
@@ -97,7 +108,14 @@ void BuildTutorial::PlayClickUpgradeAnim()
     _sequence.Kill();
     _sequence = Sequence(this)
                     .Append(Tweens::Fade(_hand->GetImage(), 0, FadeTime))
-                    .Call([this] { PointAt(_goOutBtn->LocalPosition() + HandFromGoButton, "Build-Tutorial3"); })
+                    .Call([this] {
+                        PointAt(
+                            [this] {
+                                return _goOutBtn ? _goOutBtn->LocalPosition() + HandFromGoButton
+                                                 : _hand->GetNode().LocalPosition();
+                            },
+                            "Build-Tutorial3");
+                    })
                     .Pause(0.6f)
                     .Append(Tweens::Fade(_hand->GetImage(), 1, FadeTime))
                     .Join(Tweens::Fade(goGroup, 1, FadeTime))
@@ -105,10 +123,11 @@ void BuildTutorial::PlayClickUpgradeAnim()
                     .Play();
 }
 
-void BuildTutorial::PointAt(Vec3 localPosition, std::string_view key)
+void BuildTutorial::PointAt(std::function<Vec3()> place, std::string_view key)
 {
+    _handPlace = std::move(place);
     _hand->ResetAnim();
-    _hand->GetNode().SetLocalPosition(localPosition);
+    _hand->GetNode().SetLocalPosition(_handPlace());
     // Over the card, and under the assistant.
     _hand->GetNode().SetAsLastSibling();
     UpdateAssistantSiblingIndex();

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Velmora {
@@ -35,13 +36,15 @@ private:
     template <class T>
     void Load(std::string_view address, std::function<void(T&)> prepare);
 
-    /// Stops the hand at a new place, while the assistant changes to another line.
-    void PointAt(Vec3 localPosition, std::string_view key);
+    /// Stops the hand at a new place, while the assistant changes to another line. The place is found again when the
+    /// screen changes.
+    void PointAt(std::function<Vec3()> place, std::string_view key);
 
     Ref<Assistant> _assistant;
     Ref<UISpriteAnim> _hand;
     Ref<Node> _goOutBtn;
     TweenHandle _sequence;
+    std::function<Vec3()> _handPlace;
 };
 
 }  // namespace Velmora

@@ -21,6 +21,7 @@ void CameraFOVAdapter::OnCreate()
 {
     if (EnableOnAwake) {
         UpdateFOV();
+        Screen::Get().Resized.Connect(this, &CameraFOVAdapter::UpdateFOV);
     }
 }
 
@@ -28,10 +29,8 @@ void CameraFOVAdapter::UpdateFOV()
 {
     const Vec2 screen = Screen::Size();
     const Vec2 design(DesignWidth, DesignHeight);
-    if (screen.y / screen.x <= design.y / design.x) {
-        return;
-    }
-    const float factor = design.x / screen.x * screen.y / design.y;
+    const float widening = std::max(design.x / screen.x * screen.y / design.y, 1.0f);
+    const float factor = widening / std::exchange(_widening, widening);
     if (Camera* camera = GetNode().Get<Camera>()) {
         camera->GetLens().FieldOfView *= factor;
     }

@@ -13,11 +13,14 @@ public:
     int DesignHeight = 1334;
     bool EnableOnAwake = true;
 
-    /// Each call widens it again.
+    /// Widens it as far as the present screen calls for, in place of what an earlier one called for.
     void UpdateFOV();
 
 private:
     void OnCreate() override;
+
+    /// The factor that the field of view has been widened by.
+    float _widening = 1;
 };
 
 }  // namespace Velmora

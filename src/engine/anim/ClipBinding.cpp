@@ -61,10 +61,17 @@ ClipBinding::ClipBinding(Node& player, const ClipTrack& track) : _path(track.Pat
 void ClipBinding::BindNode(Node& node, std::string_view property)
 {
     _target = node.Id();
-    if (property == "position" || property == "offset") {
-        const Vec3 origin = property == "offset" ? node.LocalPosition() : Vec3(0);
-        _get = [&node, origin] { return Vec4(node.LocalPosition() - origin, 0); };
-        _set = [&node, origin](Vec4 value) { node.SetLocalPosition(origin + Vec3(value)); };
+    if (property == "position") {
+        _get = [&node] { return Vec4(node.LocalPosition(), 0); };
+        _set = [&node](Vec4 value) { node.SetLocalPosition(Vec3(value)); };
+    } else if (property == "offset") {
+        // From where the node rested. On the interface that place moves with the anchors, as the parent changes size.
+        const auto anchor = [&node] {
+            return node.HasRect() ? Vec3(Vec2(node.LocalPosition()) - node.GetRect().AnchoredPosition(), 0) : Vec3(0);
+        };
+        const Vec3 rest = node.LocalPosition() - anchor();
+        _get = [&node, anchor, rest] { return Vec4(node.LocalPosition() - anchor() - rest, 0); };
+        _set = [&node, anchor, rest](Vec4 value) { node.SetLocalPosition(anchor() + rest + Vec3(value)); };
     } else if (property == "rotation" || property == "turn") {
         const Quat origin = property == "turn" ? node.LocalRotation() : Quat();
         _get = [&node, origin] { return Vec4(ToEuler(glm::conjugate(origin) * node.LocalRotation()), 0); };

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/Lifecycle.h"
+#include "engine/input/Screen.h"
 
 #include <algorithm>
 
@@ -106,6 +107,17 @@ void Input::Apply(const Platform::FocusEvent& event)
 void Input::Apply(const Platform::PauseEvent& event)
 {
     Lifecycle::Get().SetPaused(event.IsPaused);
+}
+
+/// A touch that began on the old screen has no place on the new one.
+void Input::Apply(const Platform::ResizeEvent& event)
+{
+    for (Touch& touch : _touches) {
+        if (!touch.IsLifted()) {
+            touch.Phase = TouchPhase::Canceled;
+        }
+    }
+    Screen::Get().SetSize(event.ScreenSize);
 }
 
 void Input::Apply(const Platform::QuitEvent&)

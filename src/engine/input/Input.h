@@ -59,6 +59,7 @@ private:
     void Apply(const Platform::CompositionEvent& event);
     void Apply(const Platform::FocusEvent& event);
     void Apply(const Platform::PauseEvent& event);
+    void Apply(const Platform::ResizeEvent& event);
     void Apply(const Platform::QuitEvent& event);
 
     std::deque<Platform::Event> _queue;

@@ -1,7 +1,8 @@
-// The game's screen, in logical pixels from its bottom left corner. Resizing the window does not change it.
+// The game's screen, in logical pixels from its bottom left corner. A window that takes another shape changes it.
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 #include "platform/base/Service.h"
 
 namespace Velmora {
@@ -9,6 +10,11 @@ namespace Velmora {
 class Screen final : public Service<Screen> {
 public:
     static constexpr glm::ivec2 DefaultSize{750, 1334};
+
+    /// After the size has changed, for whatever fitted itself to the old one to do so again.
+    Signal<> Resized;
+    /// After every listener of `Resized`, for whatever places itself by measuring what they fitted.
+    Signal<> Refitted;
 
     static int Width() { return Get()._size.x; }
     static int Height() { return Get()._size.y; }
@@ -23,10 +29,15 @@ public:
         return Rect::FromCorners({0, screen._bottomInset}, {Size().x, Size().y - screen._topInset});
     }
 
-    // Set once, before the first scene loads.
+    void SetSize(glm::ivec2 size)
+    {
+        if (std::exchange(_size, size) != size) {
+            Resized.Emit();
+            Refitted.Emit();
+        }
+    }
 
-    void SetSize(glm::ivec2 size) { _size = size; }
-
+    /// Set before the first scene loads.
     void SetInsets(float top, float bottom)
     {
         _topInset = top;

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Interface.h"
 
 namespace Velmora {
 namespace {
@@ -68,8 +69,14 @@ void Control::OnPointerUp(const PointerEvent&)
     SetPressed(false);
 }
 
+void Control::OnEnable()
+{
+    Interface::Get()._controls.push_back(this);
+}
+
 void Control::OnDisable()
 {
+    std::erase(Interface::Get()._controls, this);
     _isPressed = false;
     _pressChangedAt = LongAgo;
 }

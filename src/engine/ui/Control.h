@@ -35,6 +35,7 @@ public:
 protected:
     explicit Control(bool squashes) : _squashes(squashes) {}
 
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -33,7 +33,14 @@ bool IsHit(const DisplayItem& item, Vec2 screenPoint)
 
 }  // namespace
 
-Interface::Interface() : _router(std::make_unique<InputRouter>()), _frame(std::make_unique<InterfaceFrame>())
+Interface::Interface()
+    : _router(std::make_unique<InputRouter>()), _frame(std::make_unique<InterfaceFrame>()),
+      // At once, and not only as the frame ends, for those that measure the interface when the screen changes.
+      _screenResized(Screen::Get().Resized.Connect([this] {
+          for (Canvas* canvas : _canvases) {
+              canvas->FitToScreen();
+          }
+      }))
 {
     Gestures::Get().SetInterfaceTest([this](Vec2 screenPoint) { return IsOver(screenPoint); });
 }
@@ -120,6 +127,7 @@ void Interface::LayOut()
         canvas->FitToScreen();
     }
     Layout::Run(_layouts);
+    ShareTextSizes();
 }
 
 std::vector<Canvas*> Interface::RootCanvases() const

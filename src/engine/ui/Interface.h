@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 #include "platform/base/Service.h"
 
@@ -12,7 +13,9 @@
 namespace Velmora {
 
 class Canvas;
+class Control;
 class InputRouter;
+class Label;
 class LayoutController;
 class TextField;
 struct InterfaceFrame;
@@ -55,16 +58,22 @@ public:
 
 private:
     friend class Canvas;
+    friend class Control;
     friend class LayoutController;
     friend class TextField;
 
     std::vector<Canvas*> RootCanvases() const;
+    /// Gives the words that controls side by side have in common one size, the largest at which all of them fit.
+    void ShareTextSizes();
 
     std::vector<Canvas*> _canvases;
     std::vector<LayoutController*> _layouts;
+    std::vector<Control*> _controls;
+    std::vector<Ref<Label>> _matchedLabels;
     Ref<TextField> _focusedField;
     std::unique_ptr<InputRouter> _router;
     std::unique_ptr<InterfaceFrame> _frame;
+    Connection _screenResized;
 };
 
 }  // namespace Velmora

@@ -80,13 +80,12 @@ float Label::PreferredHeight() const
 
 const TextLayout& Label::Lines() const
 {
-    const Vec2 room = GetRect().Size();
-    TextBox box = FullSizeBox(room.x);
-    box.Extent.y = room.y;
-    box.MinSize = _shrinks ? _minSize.value_or(_size * SmallestShare) : _size;
-    box.Align = _align;
-    box.VAlign = _verticalAlign;
-    return LayOut(Refresh().Fitted, box);
+    return LayOut(Refresh().Fitted, FittedBox(std::min(_size, _largestSize.value_or(_size))));
+}
+
+float Label::FittingSize() const
+{
+    return LayOut(Refresh().Alone, FittedBox(_size)).Size();
 }
 
 Vec2 Label::LayoutOrigin() const
@@ -158,6 +157,18 @@ TextBox Label::FullSizeBox(float width) const
             .MinSize = _size,
             .LineSpacing = _lineSpacing,
             .Wrap = _wraps};
+}
+
+TextBox Label::FittedBox(float size) const
+{
+    const Vec2 room = GetRect().Size();
+    TextBox box = FullSizeBox(room.x);
+    box.Extent.y = room.y;
+    box.Size = size;
+    box.MinSize = std::min(size, _shrinks ? _minSize.value_or(_size * SmallestShare) : _size);
+    box.Align = _align;
+    box.VAlign = _verticalAlign;
+    return box;
 }
 
 /// While a tween scales it, the label keeps the glyph pictures of its usual size, so that it neither shimmers nor has

@@ -33,6 +33,7 @@ public:
 
     float FontSize() const { return _size; }
     void SetFontSize(float size) { _size = size; }
+    bool Shrinks() const { return _shrinks; }
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
     void SetWrap(bool wraps) { _wraps = wraps; }
     void SetShrink(bool shrinks) { _shrinks = shrinks; }
@@ -48,6 +49,11 @@ public:
     Vec2 LayoutOrigin() const;
     bool Overflows() const { return Lines().Overflows(); }
     int MissingGlyphs() const;
+
+    /// The size it would shrink to on its own.
+    float FittingSize() const;
+    /// Keeps it from being shown larger, so that it can match labels beside it. Empty lets it take its own size.
+    void SetLargestSize(std::optional<float> size) { _largestSize = size; }
 
     /// The identifier of the link under a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
@@ -72,11 +78,14 @@ private:
         CachedLayout Unwrapped;
         CachedLayout Wrapped;
         CachedLayout Fitted;
+        CachedLayout Alone;
     };
 
     Cache& Refresh() const;
     const TextLayout& LayOut(CachedLayout& cached, const TextBox& box) const;
     TextBox FullSizeBox(float width) const;
+    /// Its own rectangle, with the text no larger than `size`.
+    TextBox FittedBox(float size) const;
     float ChooseDensity(const PaintContext& context);
 
     std::string _text;
@@ -84,6 +93,7 @@ private:
     std::vector<std::string> _arguments;
     float _size = 32;
     std::optional<float> _minSize;
+    std::optional<float> _largestSize;
     FontWeight _weight = FontWeight::Bold;
     HorizontalAlign _align = HorizontalAlign::Center;
     VerticalAlign _verticalAlign = VerticalAlign::Middle;

@@ -1,6 +1,7 @@
-// Fits the camera, the scenery and the ground to the level's size.
+// Fits the camera, the scenery and the ground to the level's size, and the view to the screen's shape.
 #include "game/controller/GameController.h"
 
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/controller/CameraFit.h"
 #include "game/lot/ExitGateController.h"
@@ -11,9 +12,20 @@ namespace Velmora {
 
 void GameController::InitCamera()
 {
-    const CameraFit fit(_data->Puzzle, _mainCamera->Aspect(), glm::length(_mainCamera->GetNode().Position()));
+    _cameraDistance = glm::length(_mainCamera->GetNode().Position());
+    _metrics.emplace(_data->Puzzle);
+    FitCamera();
+    Screen::Get().Resized.Connect(this, [this] {
+        FitCamera();
+        FitGround();
+    });
+}
+
+void GameController::FitCamera()
+{
+    const CameraFit fit(_data->Puzzle, _mainCamera->Aspect(), _cameraDistance);
     fit.ApplyTo(*_mainCamera);
-    _metrics.emplace(_data->Puzzle).VisibleRect = fit.VisibleRect;
+    _metrics->VisibleRect = fit.VisibleRect;
 }
 
 void GameController::BuildScene()
@@ -35,7 +47,6 @@ void GameController::BuildScene()
 void GameController::BuildGround()
 {
     constexpr float FloorMeshSize = 10;
-    constexpr Vec2 LargestGroundScale{30, 40};
 
     // The floor goes on under the north road, to fill the corner that the road's bend leaves open.
     const Rect& park = _metrics->ParkRect();
@@ -43,12 +54,19 @@ void GameController::BuildGround()
     floor.SetLocalScale({park.Width / FloorMeshSize, 1, (park.Height + _metrics->RoadWidth) / FloorMeshSize});
     floor.SetLocalPosition(floor.LocalPosition() + Axis::Forward * (_metrics->RoadWidth / 2));
 
+    FitGround();
+    GetNode().Require<ParkLine>("Line").Build(*_metrics);
+    _exitGate->UpdatePosition(*_metrics);
+}
+
+/// The ground and the road reach as far as the camera sees.
+void GameController::FitGround()
+{
+    constexpr Vec2 LargestGroundScale{30, 40};
+
     const Vec2 groundScale = glm::min(_metrics->VisibleRect.Size(), LargestGroundScale);
     GetNode().Require("Ground").SetLocalScale({groundScale.x, 1, groundScale.y});
-
-    GetNode().Require<ParkLine>("Line").Build(*_metrics);
     GetNode().Require<Road>("Road").Build(*_metrics);
-    _exitGate->UpdatePosition(*_metrics);
 }
 
 }  // namespace Velmora

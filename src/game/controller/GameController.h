@@ -128,9 +128,12 @@ private:
     void AfterInit();
 
     // GameController.Scenery.cpp
+    /// Fits the view to the screen, again whenever the screen changes.
     void InitCamera();
+    void FitCamera();
     void BuildScene();
     void BuildGround();
+    void FitGround();
 
     // GameController.Cars.cpp
     Routine InitCars();
@@ -174,6 +177,8 @@ private:
 
     std::shared_ptr<GameData> _data;
     std::optional<Metrics> _metrics;
+    /// The camera's from the origin, where the scene put it.
+    float _cameraDistance = 0;
     std::vector<Ref<CarController>> _cars;
     std::vector<Ref<GuardController>> _guards;
     int _numOfCarsInPark = 0;

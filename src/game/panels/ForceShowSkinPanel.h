@@ -9,9 +9,15 @@ class ForceShowSkinPanel final : public Dialog {
 public:
     static constexpr std::string_view PATH = "Game/Panels/ForceShowSkin.prefab";
 
-    void SetHandPos(const Node& skinBtn);
+    /// Again whenever the screen changes.
+    void SetHandPos(Node& skinBtn);
 
 private:
+    void OnCreate() override;
+    void PlaceHand();
+
+    Ref<Node> _skinBtn;
+
     static constexpr Vec2 HandOffset{90, -70};
     static constexpr float FrameTime = 0.05f;
 };

@@ -24,7 +24,9 @@ namespace Velmora {
 namespace {
 
 constexpr Vec3 AssistantPosition{0, 500, 0};
-constexpr Vec3 HandPosition{100, -30, 0};
+/// From the middle of the continue button's words, which it breathes with: its finger presses the button's lower right
+/// corner, clear of them.
+constexpr Vec3 HandPosition{250, -108, 0};
 constexpr int MostNoticeSigns = 3;
 
 }  // namespace

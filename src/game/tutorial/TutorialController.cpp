@@ -4,6 +4,7 @@
 #include "core/scenes/Utils.h"
 #include "core/ui/controls/GraphicExtensions.h"
 #include "core/visual/UISpriteAnim.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cars/CarController.h"
@@ -36,6 +37,11 @@ bool TutorialController::WatchedCar::HasLeft() const
 void TutorialController::OnCreate()
 {
     _gameController = GameController::Current();
+    Screen::Get().Refitted.Connect(this, [this] {
+        if (_isPlay) {
+            PlaceHand(_swipeProgress);
+        }
+    });
 }
 
 void TutorialController::InitTutorialPanel(const Puzzle& puzzle, const std::vector<Ref<CarController>>& cars)
@@ -92,27 +98,38 @@ void TutorialController::MoveTutorialHand(Orientation direction)
 {
     const CarData& car = _currentCar->Data();
     const Vec3 beside = _currentCar->GetNode().Position() + (car.IsVertical() ? Axis::Right : -Axis::Forward);
-    const Vec3 from{beside.x, HandHeight, beside.z};
-    const Vec3 to = from + OrientationExtensions::Vector(direction) * CarTypeExtension::Size(car.Type).y;
+    _swipeFrom = {beside.x, HandHeight, beside.z};
+    _swipeTo = _swipeFrom + OrientationExtensions::Vector(direction) * CarTypeExtension::Size(car.Type).y;
 
     Node& hand = _hand->GetNode();
-    const auto raise = [this, start = Utils::ConvertWorldPosToUIPos(from, *hand.Parent())] {
-        _hand->GetNode().SetLocalPosition(start);
+    const auto raise = [this] {
+        PlaceHand(0);
         _hand->GetNode().SetLocalScale(RaisedScale);
         _hand->ResetAnim();
     };
     raise();
     _isPlay = true;
-    _sequence = Sequence(this)
-                    .Append(Tweens::Fade(_hand->GetImage(), 1, FadeDuration))
-                    .Call([this] { _hand->Play(); })
-                    .Pause(PressDuration)
-                    .Append(Tweens::MoveLocal(hand, Utils::ConvertWorldPosToUIPos(to, *hand.Parent()), SwipeDuration))
-                    .Append(Tweens::Fade(_hand->GetImage(), 0, FadeDuration))
-                    .Call(raise)
-                    .Insert(0, Tweens::Scale(hand, PressedScale, PressDuration))
-                    .Loops(Tween::Forever)
-                    .Play();
+    _sequence =
+        Sequence(this)
+            .Append(Tweens::Fade(_hand->GetImage(), 1, FadeDuration))
+            .Call([this] { _hand->Play(); })
+            .Pause(PressDuration)
+            .Append(Tweens::Value(
+                hand, [] { return 0.0f; }, [this](float progress) { PlaceHand(progress); }, 1.0f, SwipeDuration))
+            .Append(Tweens::Fade(_hand->GetImage(), 0, FadeDuration))
+            .Call(raise)
+            .Insert(0, Tweens::Scale(hand, PressedScale, PressDuration))
+            .Loops(Tween::Forever)
+            .Play();
+}
+
+/// Both ends are found on the screen anew each time, since the camera is fitted again when the screen changes.
+void TutorialController::PlaceHand(float progress)
+{
+    _swipeProgress = progress;
+    const Node& parent = *_hand->GetNode().Parent();
+    _hand->GetNode().SetLocalPosition(Lerp(Utils::ConvertWorldPosToUIPos(_swipeFrom, parent),
+                                           Utils::ConvertWorldPosToUIPos(_swipeTo, parent), progress));
 }
 
 void TutorialController::HideHand()

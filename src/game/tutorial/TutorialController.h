@@ -34,6 +34,8 @@ private:
     void ShowHand(Node& hand);
     void SetCurrentCar();
     void MoveTutorialHand(Orientation direction);
+    /// At that share of the way from one end of the swipe to the other.
+    void PlaceHand(float progress);
     void HideHand();
     void CheckCars();
     void PraiseFirstCar();
@@ -45,6 +47,9 @@ private:
 
     Ref<UISpriteAnim> _hand;
     TweenHandle _sequence;
+    Vec3 _swipeFrom{0};
+    Vec3 _swipeTo{0};
+    float _swipeProgress = 0;
     /// The hand is showing, and the cars are being watched.
     bool _isPlay = false;
 

@@ -15,6 +15,7 @@ public:
     explicit EventTranslator(glm::ivec2 screenSize) : _screenSize(screenSize), _windowSize(screenSize) {}
 
     void SetWindowSize(glm::ivec2 size) { _windowSize = glm::max(size, 1); }
+    void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
 
     /// None for an event that means nothing to the game.
     std::optional<Event> Translate(const SDL_Event& event);

@@ -49,9 +49,14 @@ struct PauseEvent {
     bool IsPaused = false;
 };
 
+/// The window took a shape that lays the screen out anew, at this logical size.
+struct ResizeEvent {
+    glm::ivec2 ScreenSize{0};
+};
+
 struct QuitEvent {};
 
-using Event =
-    std::variant<TouchEvent, WheelEvent, KeyEvent, TextEvent, CompositionEvent, FocusEvent, PauseEvent, QuitEvent>;
+using Event = std::variant<TouchEvent, WheelEvent, KeyEvent, TextEvent, CompositionEvent, FocusEvent, PauseEvent,
+                           ResizeEvent, QuitEvent>;
 
 }  // namespace Velmora::Platform

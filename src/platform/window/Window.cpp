@@ -31,10 +31,15 @@ bool IsTouchPadPress(const SDL_Event& event)
     return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
 }
 
+bool IsFullScreenToggle(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
+}
+
 }  // namespace
 
 Window::Window(glm::ivec2 screenSize)
-    : _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
+    : _startedSize(screenSize), _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
       _translator(std::make_unique<EventTranslator>(screenSize))
 {
     FitToDisplay();
@@ -76,6 +81,14 @@ void Window::Raise()
     SDL_RaiseWindow(window);
 }
 
+/// The desktop's own full screen, at the display's size, so that leaving it restores the window as it was.
+void Window::ToggleFullScreen()
+{
+    SDL_Window* window = _context.NativeWindow();
+    const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 std::vector<Event> Window::TakeEvents()
 {
     std::vector<Event> events;
@@ -83,12 +96,28 @@ std::vector<Event> Window::TakeEvents()
         if (IsTouchPadPress(native)) {
             continue;
         }
-        _translator->SetWindowSize(Size());
+        if (IsFullScreenToggle(native)) {
+            ToggleFullScreen();
+            continue;
+        }
+        FollowShape(events);
         if (std::optional<Event> event = _translator->Translate(native)) {
             events.push_back(std::move(*event));
         }
     }
+    FollowShape(events);
     return events;
+}
+
+void Window::FollowShape(std::vector<Event>& events)
+{
+    const glm::ivec2 size = Size();
+    _translator->SetWindowSize(size);
+    if (const glm::ivec2 screen = Letterbox::ScreenFor(_startedSize, size); screen != _screenSize) {
+        _screenSize = screen;
+        _translator->SetScreenSize(screen);
+        events.emplace_back(ResizeEvent{screen});
+    }
 }
 
 void Window::WaitForEvents(std::chrono::milliseconds timeout)

@@ -1,4 +1,5 @@
-// The desktop window that shows the game's screen, letterboxed, and gathers the player's input.
+// The desktop window that shows the game's screen, letterboxed, and gathers the player's input. F11 makes it fill
+// the display, and brings it back.
 #pragma once
 
 #include "platform/window/Events.h"
@@ -17,7 +18,7 @@ struct Bitmap;
 
 class Window final : public Keyboard {
 public:
-    /// Opens as large as suits the display. Throws one line without a display or GL.
+    /// Opens as large as suits the display, in the screen's shape. Throws one line without a display or GL.
     explicit Window(glm::ivec2 screenSize);
     ~Window() override;
 
@@ -25,6 +26,7 @@ public:
     /// Brings it to the player's attention, out of the task bar if need be.
     void Raise();
 
+    /// With a `ResizeEvent` before the first event that a new shape of the window concerns.
     std::vector<Event> TakeEvents();
     /// Sleeps until there are events to take.
     void WaitForEvents(std::chrono::milliseconds timeout);
@@ -40,7 +42,12 @@ private:
     /// In the desktop's units, which on a dense display are not pixels.
     glm::ivec2 Size() const;
     void FitToDisplay();
+    void ToggleFullScreen();
+    /// Takes the screen that the window's present shape calls for, and tells the game if it is a new one.
+    void FollowShape(std::vector<Event>& events);
 
+    /// The screen that the game started with, and the one that it has now.
+    glm::ivec2 _startedSize;
     glm::ivec2 _screenSize;
     GlContext _context;
     std::unique_ptr<EventTranslator> _translator;

@@ -3,6 +3,7 @@
 #include "Script/Utils/Debug/SwitchTargetActive.h"
 #include "Script/Utils/Ui/SetSingleCanvas.h"
 #include "Script/Utils/Ui/TableView.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -73,6 +74,19 @@ TEST_F(TableViewTest, KeepsOnlyTheRowsInViewAndUsesTheOthersAgain)
     EXPECT_THAT(RowsAt(100), ElementsAre(Pair("0.1", 100), Pair("2.0", 150)));
     EXPECT_THAT(RowsAt(310), ElementsAre(Pair("2.1", 230), Pair("2.2", 330)));
     EXPECT_EQ(Table.Content().ChildCount(), 3);
+}
+
+TEST_F(TableViewTest, MakesItsRowsAnewForANewScreenWhereverItWasScrolled)
+{
+    Table.ReloadData();
+    EXPECT_THAT(RowsAt(100), ElementsAre(Pair("0.1", 100), Pair("2.0", 150)));
+    Table.GetRect().SetSize({400, 220});
+    Screen::Get().SetSize({1000, 1334});
+    EXPECT_THAT(RowsAt(100), ElementsAre(Pair("0.1", 100), Pair("2.0", 150), Pair("2.1", 230)));
+    ASSERT_EQ(Table.Content().ChildCount(), 3);
+    for (Node* row : Table.Content().Children()) {
+        EXPECT_EQ(row->GetRect().Size().x, 400);
+    }
 }
 
 TEST_F(TableViewTest, ATableWithoutRowsStaysEmpty)

@@ -1,5 +1,6 @@
 #include "core/settings/QuitPanel.h"
 #include "core/ui/panels/Panel.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "platform/storage/FileFaults.h"
 #include "support/LevelTest.h"
@@ -266,6 +267,27 @@ TEST_F(LevelPlay, OffersComeOneAfterAnotherAndEndAtTheSkinButton)
     EXPECT_TRUE(IsOpen("SkinPanel"));
     EXPECT_FALSE(IsOpen("ForceShowSkin"));
     EXPECT_TRUE(IsOpen("Hud/Buttons/SkinBtn"));
+}
+
+TEST_F(LevelPlay, TheSkinPointerStaysBesideTheButtonOnANewScreen)
+{
+    Player().SetInstallVersion("1.1.8");
+    Open(TwoCars);
+    TapWhenReady("AppUpdateRewardPanel/SafeArea/Bg/ClaimBtn");
+    RunUntil([] { return IsOpen("ForceShowSkin"); });
+    RunFor(0.5);
+    const auto handFromButton = [] {
+        Node& canvas = Level().GameCanvas();
+        return Interface::ScreenPoint(canvas.Require("ForceShowSkin/SafeArea/DoneHand")) -
+               Interface::ScreenPoint(canvas.Require("SkinBtn"));
+    };
+    const Vec2 beside = handFromButton();
+
+    for (const glm::ivec2& screen : {glm::ivec2(1001, 1334), {750, 1750}}) {
+        Screen::Get().SetSize(screen);
+        RunFrame();
+        EXPECT_LT(glm::distance(handFromButton(), beside), 0.5f) << screen.x << 'x' << screen.y;
+    }
 }
 
 TEST_F(LevelPlay, TheSkinPointerNeverCoversAnotherPanel)

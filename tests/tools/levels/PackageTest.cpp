@@ -6,10 +6,15 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Velmora::Levels {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Whether a car's cells meet an obstacle or a wall, by plain looking instead of the solver's bits.
 bool HitsFixture(const Puzzle& puzzle, const CellRect& cells)
@@ -74,6 +79,50 @@ TEST(LevelPackage, TheCheckFindsUnfairAndRepeatedLevels)
                                      ParseDrawing("+---+\n|.aa|\n|.aa|\n|.AA|\n+###+"),
                                      ParseDrawing("+#-+\n|AA|\n|aa|\n|aa|\n+-#+")}};
     EXPECT_THAT(CheckPackage(package).Faults, ElementsAre("boss-2: it is like boss-1", "boss-3: it jams"));
+}
+
+TEST(LevelPackage, PlacesALevelNumberAsTheGameDoes)
+{
+    const Package package{.BossBegin = 10, .BossInterval = 5};
+    const std::pair<int, std::tuple<bool, int>> places[] = {{0, {false, 0}},   {9, {false, 9}},   {10, {true, 0}},
+                                                            {11, {false, 10}}, {15, {false, 14}}, {16, {true, 1}},
+                                                            {17, {false, 15}}, {40, {true, 5}}};
+    for (const auto& [number, place] : places) {
+        const Place placed = package.PlaceOf(number);
+        EXPECT_EQ(std::tuple(placed.IsBoss, placed.Index), place) << "level number " << number;
+    }
+    const Package allBosses{.BossBegin = 2};
+    EXPECT_EQ(std::tuple(allBosses.PlaceOf(5).IsBoss, allBosses.PlaceOf(5).Index), std::tuple(true, 3));
+}
+
+TEST(LevelPackage, TheCheckHoldsTheFirstLevelsToTheirRamp)
+{
+    const auto mostCars = [](const std::vector<Puzzle>& levels) {
+        return std::ranges::max_element(levels, {}, [](const Puzzle& level) { return level.Cars.size(); }) -
+               levels.begin();
+    };
+    const std::pair<std::string_view, std::function<void(Package&)>> breaks[] = {
+        {"", [](Package&) {}},
+        {"the first boss",
+         [&](Package& package) { std::swap(package.Bosses[0], package.Bosses[mostCars(package.Bosses)]); }},
+        {"no level holds more than",
+         [&](Package& package) { std::swap(package.Classics[3], package.Classics[mostCars(package.Classics)]); }},
+        {"bosses grow by at most", [](Package& package) { std::swap(package.Bosses[1], package.Bosses[4]); }},
+        // The first shunt among the walls, and none for five levels after it.
+        {"first met", [](Package& package) { std::swap(package.Classics[3], package.Classics[7]); }},
+        {"a shunt needed", [](Package& package) { std::swap(package.Classics[3], package.Classics[7]); }},
+    };
+    for (const auto& [aim, spoil] : breaks) {
+        Package package = BuiltInLevels();
+        spoil(package);
+        const Report report = CheckPackage(package);
+        ASSERT_THAT(report.Faults, IsEmpty());
+        if (aim.empty()) {
+            EXPECT_THAT(report.Misses, IsEmpty());
+        } else {
+            EXPECT_THAT(report.Misses, Contains(HasSubstr(aim)));
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ void Minimise(Session& session, Arguments& arguments, Answer&)
     session.Send(Platform::FocusEvent{true});
 }
 
+void Resize(Session& session, Arguments& arguments, Answer&)
+{
+    const glm::ivec2 size{arguments.Integer("WIDTH"), arguments.Integer("HEIGHT")};
+    arguments.End();
+    if (glm::any(glm::lessThan(size, glm::ivec2(1)))) {
+        throw Failure("a window is at least 1 x 1");
+    }
+    session.ResizeWindow(size);
+}
+
 void Link(Session& session, Arguments& arguments, Answer&)
 {
     Platform::DeepLinks::Get().Activate(arguments.Rest("URL"));
@@ -85,8 +95,8 @@ void Quit(Session& session, Arguments& arguments, Answer&)
 }
 
 const Registration deviceCommands[]{
-    {"wait", Wait},   {"touch", Touch},       {"wheel", Wheel}, {"type", Type}, {"back", Back},
-    {"focus", Focus}, {"minimise", Minimise}, {"link", Link},   {"pick", Pick}, {"quit", Quit},
+    {"wait", Wait},         {"touch", Touch},   {"wheel", Wheel}, {"type", Type}, {"back", Back}, {"focus", Focus},
+    {"minimise", Minimise}, {"resize", Resize}, {"link", Link},   {"pick", Pick}, {"quit", Quit},
 };
 
 }  // namespace

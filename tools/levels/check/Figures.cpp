@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <span>
@@ -15,9 +16,26 @@ namespace Velmora::Levels {
 namespace {
 
 constexpr int TutorialLevels = 3;
-/// The classic level, counted from 1, by which everything has been met, and the one from which the aims hold.
-constexpr int LastDebut = 25;
+/// The classic level, counted from 1, from which the aims hold.
 constexpr int FirstSeasonedLevel = 30;
+
+/// What the first levels promise, by level number as the save counts them from 0.
+namespace Opening {
+/// Everything has been met by then, each thing in a level of its own after the tutorial's.
+constexpr int LastDebut = 40;
+constexpr int LatestShunt = 8;
+constexpr int LatestGrandma = 12;
+/// Until then, levels that need a shunt lie no further apart.
+constexpr int ShuntBeatEnd = 30;
+constexpr int MaxShuntGap = 4;
+/// No level holds more than this share of the cars of the largest before it, in percent.
+constexpr int MostGrowth = 200;
+constexpr int MostCarsOfFirstBoss = 24;
+/// Until one has as many cars as the median boss, each boss holds at most this many more than the last.
+constexpr int MostBossGrowth = 10;
+/// The levels whose cars are listed.
+constexpr int Shown = 41;
+}  // namespace Opening
 
 struct Solved {
     const Puzzle& Level;
@@ -26,6 +44,38 @@ struct Solved {
 
 using Stretch = std::span<const Solved>;
 using Measure = std::function<int(const Solved&)>;
+
+struct Played {
+    int Number;
+    bool IsBoss;
+    const Solved& Level;
+};
+
+/// As far as there are levels of the kind that comes next.
+std::vector<Played> InPlayOrder(const Package& package, Stretch classics, Stretch bosses)
+{
+    std::vector<Played> played;
+    for (int number = 0;; ++number) {
+        const Place place = package.PlaceOf(number);
+        const Stretch levels = place.IsBoss ? bosses : classics;
+        if (place.Index >= std::ssize(levels)) {
+            return played;
+        }
+        played.push_back({number, place.IsBoss, levels[place.Index]});
+    }
+}
+
+/// The level numbers of those that have it.
+std::vector<int> NumbersOf(std::span<const Played> played, const std::function<bool(const Played&)>& has)
+{
+    std::vector<int> numbers;
+    for (const Played& each : played) {
+        if (has(each)) {
+            numbers.push_back(each.Number);
+        }
+    }
+    return numbers;
+}
 
 /// From one level to another, counted from 1, as far as there are any.
 Stretch Range(Stretch levels, std::size_t first, std::size_t last = std::dynamic_extent)
@@ -91,7 +141,11 @@ public:
                                               "level number {} and then after every {} classic levels",
                                               classics.size(), bosses.size(), package.BossBegin, package.BossInterval));
         Tabulate(classics, bosses);
-        NoteDebuts(classics);
+        const std::vector<Played> played = InPlayOrder(package, classics, bosses);
+        NoteDebuts(played);
+        NoteShunts(played);
+        NoteGrowth(played);
+        NoteBosses(bosses);
         NoteAims(Range(classics, FirstSeasonedLevel));
         NoteGems("bosses to 1000", Range(bosses, 1, 1000), 50);
         NoteGems("later bosses", Range(bosses, 1001), 38);
@@ -149,24 +203,101 @@ private:
                         Share(levels, HasGrandmas(1)), Share(levels, HasGrandmas(2))));
     }
 
-    void NoteDebuts(Stretch classics)
+    void NoteDebuts(std::span<const Played> played)
     {
-        const std::pair<std::string_view, Measure> novelties[] = {
-            {"walls", [](const Solved& each) { return each.Level.Wall != WallData{}; }},
-            {"long car", HasCar(CarType::Car2_4)},
-            {"obstacles", [](const Solved& each) { return !each.Level.Obstacles.empty(); }},
-            {"longest car", HasCar(CarType::Car2_5)},
-            {"grandma", HasGrandmas(1)},
-            {"shunt", Shunts}};
+        const auto in = [](const Measure& has) { return [has](const Played& each) { return has(each.Level) != 0; }; };
+        const std::pair<std::string_view, std::function<bool(const Played&)>> novelties[] = {
+            {"walls", in([](const Solved& each) { return each.Level.Wall != WallData{}; })},
+            {"long car", in(HasCar(CarType::Car2_4))},
+            {"obstacles", in([](const Solved& each) { return !each.Level.Obstacles.empty(); })},
+            {"longest car", in(HasCar(CarType::Car2_5))},
+            {"shunt", in(Shunts)},
+            {"grandma", in(HasGrandmas(1))},
+            {"boss", &Played::IsBoss},
+            {"two grandmas", in(HasGrandmas(2))}};
         std::vector<std::string> debuts;
-        std::set<std::ptrdiff_t> levels;
+        std::set<int> numbers;
         for (const auto& [name, has] : novelties) {
-            const std::ptrdiff_t level = std::ranges::find_if(classics, has) - classics.begin() + 1;
-            debuts.push_back(fmt::format("{} {}", name, level));
-            levels.insert(level);
+            const std::vector<int> having = NumbersOf(played, has);
+            const int first = having.empty() ? std::numeric_limits<int>::max() : having.front();
+            debuts.push_back(having.empty() ? fmt::format("{} never", name) : fmt::format("{} {}", name, first));
+            numbers.insert(first);
         }
-        Note(levels.size() == debuts.size() && *levels.rbegin() <= LastDebut,
-             fmt::format("first met, one at a time by classic {}: {}", LastDebut, fmt::join(debuts, ", ")));
+        Note(numbers.size() == debuts.size() && *numbers.begin() >= TutorialLevels &&
+                 *numbers.rbegin() <= Opening::LastDebut,
+             fmt::format("first met, at level numbers of their own from {} to {}: {}", TutorialLevels,
+                         Opening::LastDebut, fmt::join(debuts, ", ")));
+        const std::vector<int> grandmas = NumbersOf(played, in(HasGrandmas(1)));
+        Note(!grandmas.empty() && grandmas.front() <= Opening::LatestGrandma,
+             fmt::format("the first grandma at level number {} (aim {} at the latest)",
+                         grandmas.empty() ? -1 : grandmas.front(), Opening::LatestGrandma));
+    }
+
+    /// From the first shunt until they come by chance, one at least every few levels.
+    void NoteShunts(std::span<const Played> played)
+    {
+        std::vector<int> shunts = NumbersOf(played, [](const Played& each) { return each.Level.Play.Shunts > 0; });
+        const auto end = std::ranges::lower_bound(shunts, Opening::ShuntBeatEnd);
+        shunts.erase(end == shunts.end() ? end : end + 1, shunts.end());
+        int widestGap = 0;
+        for (std::size_t i = 1; i < shunts.size(); ++i) {
+            widestGap = std::max(widestGap, shunts[i] - shunts[i - 1]);
+        }
+        const bool reachesEnd = !shunts.empty() && shunts.back() >= Opening::ShuntBeatEnd;
+        Note(!shunts.empty() && shunts.front() <= Opening::LatestShunt && reachesEnd &&
+                 widestGap <= Opening::MaxShuntGap,
+             fmt::format("a shunt needed by level number {}, then every {} levels at most until {}: at {}",
+                         Opening::LatestShunt, Opening::MaxShuntGap, Opening::ShuntBeatEnd, fmt::join(shunts, ", ")));
+    }
+
+    /// No level dwarfs all before it.
+    void NoteGrowth(std::span<const Played> played)
+    {
+        int largest = 0;
+        int growth = 0;
+        int where = 0;
+        std::vector<std::string> opening;
+        for (const Played& each : played) {
+            const int cars = CarCount(each.Level);
+            if (largest > 0 && 100 * cars / largest > growth) {
+                growth = 100 * cars / largest;
+                where = each.Number;
+            }
+            largest = std::max(largest, cars);
+            if (each.Number < Opening::Shown) {
+                opening.push_back(each.IsBoss ? fmt::format("[{}]", cars) : std::to_string(cars));
+            }
+        }
+        _report.Figures.push_back(fmt::format("cars at level numbers 0 to {}, bosses in brackets: {}",
+                                              Opening::Shown - 1, fmt::join(opening, " ")));
+        Note(growth <= Opening::MostGrowth,
+             fmt::format("no level holds more than {}% of the cars of the largest before it: at most {}%, at level "
+                         "number {}",
+                         Opening::MostGrowth, growth, where));
+    }
+
+    /// The first boss is a step up, not a leap, and the next ones climb to the size of the rest.
+    void NoteBosses(Stretch bosses)
+    {
+        if (bosses.empty()) {
+            return;
+        }
+        const int first = CarCount(bosses.front());
+        Note(first <= Opening::MostCarsOfFirstBoss,
+             fmt::format("the first boss: {} cars on {}x{} (aim {} at the most)", first, bosses.front().Level.Width,
+                         bosses.front().Level.Height, Opening::MostCarsOfFirstBoss));
+        const int median = Median(bosses, CarCount);
+        std::vector<int> climb{first};
+        for (std::size_t i = 1; i < bosses.size() && climb.back() < median; ++i) {
+            climb.push_back(CarCount(bosses[i]));
+        }
+        int steepest = 0;
+        for (std::size_t i = 1; i < climb.size(); ++i) {
+            steepest = std::max(steepest, climb[i] - climb[i - 1]);
+        }
+        Note(steepest <= Opening::MostBossGrowth,
+             fmt::format("bosses grow by at most {} cars until one holds the median boss's {}: {}",
+                         Opening::MostBossGrowth, median, fmt::join(climb, ", ")));
     }
 
     void NoteAims(Stretch seasoned)

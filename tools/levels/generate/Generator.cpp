@@ -23,8 +23,6 @@ constexpr int MaxPlans = 200;
 constexpr int MinCover = 66;
 /// Cars that nearly all point one way hardly get in one another's.
 constexpr int MinCrosswise = 15;
-/// More would make a boss a chore, and slow to draw.
-constexpr std::size_t MaxCars = 72;
 
 struct Draft {
     Puzzle Level;
@@ -38,7 +36,7 @@ int Crosswise(const Puzzle& level)
     return static_cast<int>(100 * std::min(upright, std::ssize(level.Cars) - upright) / std::ssize(level.Cars));
 }
 
-/// None when the cars alone already make a poor lot.
+/// None when the cars alone already make a poor lot, or too many or too few.
 std::optional<Draft> MakeDraft(const Plan& plan, Dice& dice)
 {
     const Ground ground = LayFootpaths(plan, dice);
@@ -46,7 +44,8 @@ std::optional<Draft> MakeDraft(const Plan& plan, Dice& dice)
     for (const CellRect& area : ground.Areas) {
         std::ranges::copy(ParkCars(area, plan, dice), std::back_inserter(puzzle.Cars));
     }
-    if (Cover(puzzle) < MinCover || Crosswise(puzzle) < MinCrosswise || puzzle.Cars.size() > MaxCars) {
+    const int cars = static_cast<int>(puzzle.Cars.size());
+    if (cars < plan.LeastCars || cars > plan.MostCars || Cover(puzzle) < MinCover || Crosswise(puzzle) < MinCrosswise) {
         return std::nullopt;
     }
     // The game drops the cars in one by one in this order, from the far end of the lot to the near one.

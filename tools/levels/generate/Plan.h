@@ -13,6 +13,8 @@ inline constexpr int ClassicCount = 5200;
 inline constexpr int BossCount = 1100;
 inline constexpr int BossBegin = 10;
 inline constexpr int BossInterval = 5;
+/// More would make a boss a chore, and slow to draw.
+inline constexpr int MaxCars = 72;
 
 /// How the cars are laid out before the gaps are filled.
 enum class Pattern { Jumble, Rows, Rings, Spiral, Weave, Pinwheels, Herringbone };
@@ -37,6 +39,9 @@ struct Plan {
     int Grandmas = 0;
     /// The level needs at least one shunt if these allow any.
     ShuntLimits Shunts{0, 0};
+    /// How many cars the lot holds, both included.
+    int LeastCars = 1;
+    int MostCars = MaxCars;
     /// Something is new in this level, so all that is planned must really be there.
     bool IsDebut = false;
 };

@@ -4,6 +4,8 @@
 #include "game/levels/LevelFormat.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
+
 namespace Velmora::Levels {
 namespace {
 
@@ -38,6 +40,17 @@ const Puzzle& Package::Level(std::string_view name) const
         }
     }
     throw std::runtime_error(fmt::format("the package has no level {}", name));
+}
+
+Place Package::PlaceOf(int number) const
+{
+    if (number < BossBegin) {
+        return {false, number};
+    }
+    const int period = std::max(BossInterval, 0) + 1;
+    const int bosses = (number - BossBegin) / period;
+    const bool isBoss = (number - BossBegin) % period == 0;
+    return {isBoss, isBoss ? bosses : number - bosses - 1};
 }
 
 std::string LevelName(bool isBoss, int index)

@@ -8,6 +8,12 @@
 
 namespace Velmora::Levels {
 
+/// Where a level lies in the package.
+struct Place {
+    bool IsBoss = false;
+    int Index = 0;
+};
+
 struct Package {
     int BossBegin = 0;
     int BossInterval = 0;
@@ -16,6 +22,10 @@ struct Package {
 
     /// The level that `LevelName` gives this name. Throws when there is none.
     const Puzzle& Level(std::string_view name) const;
+
+    /// The place of the level that the game plays as that level number, counted from 0 as the save counts them. It
+    /// may lie past the end of its list.
+    Place PlaceOf(int number) const;
 
     bool operator==(const Package&) const = default;
 };

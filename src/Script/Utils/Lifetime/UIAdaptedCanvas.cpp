@@ -25,11 +25,17 @@ bool UIAdaptedCanvas::StartAwake()
         HandCameraToKeptCanvas();
         return false;
     }
+    Screen::Get().Resized.Connect(this, &UIAdaptedCanvas::FitToShape);
+    FitToShape();
+    return true;
+}
+
+void UIAdaptedCanvas::FitToShape()
+{
     constexpr float MatchWidth = 0;
     constexpr float MatchHeight = 1;
     const bool isTall = Screen::Aspect() < Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
     CanvasIns().SetMatch(isTall ? MatchWidth : MatchHeight);
-    return true;
 }
 
 /// The kept canvas's own camera went with the scene it came from.

@@ -19,6 +19,7 @@ protected:
     bool StartAwake() override;
 
 private:
+    void FitToShape();
     void HandCameraToKeptCanvas() const;
 };
 

@@ -1,6 +1,7 @@
 #include "Script/Utils/Ui/TableView.h"
 
 #include "Script/Utils/Extention/ExtentionHelper.Objects.h"
+#include "engine/input/Screen.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/ScrollView.h"
 
@@ -48,6 +49,22 @@ TableViewCell* TableView::DequeueCell(std::string_view identifier)
 void TableView::OnCreate()
 {
     GetScrollView().Scrolled.Connect(this, &TableView::OnScrollPositionChanged);
+    Screen::Get().Refitted.Connect(this, &TableView::LayOutAnew);
+}
+
+void TableView::LayOutAnew()
+{
+    if (_rows.empty()) {
+        return;
+    }
+    for (const Ref<TableViewCell>& cell : _recycleBin) {
+        Toolkit::ExtentionHelper::DestroyRelativeGo(cell);
+    }
+    for (const auto& [index, cell] : _cells) {
+        Toolkit::ExtentionHelper::TrySetActive(cell, false);
+        Toolkit::ExtentionHelper::DestroyRelativeGo(cell);
+    }
+    ReloadData();
 }
 
 void TableView::OnScrollPositionChanged()

@@ -34,7 +34,8 @@ protected:
     ~ITableViewDataSource() = default;
 };
 
-/// The content has its pivot on its top edge, which it shares with the viewport when scrolled to the top.
+/// The content has its pivot on its top edge, which it shares with the viewport when scrolled to the top. When the
+/// screen changes, the rows are made anew for the new width, where the content has been scrolled to.
 class TableView final : public Component {
 public:
     static void Describe(TypeBuilder<TableView>& type);
@@ -63,6 +64,8 @@ private:
 
     void OnCreate() override;
     void OnScrollPositionChanged();
+    /// In place of the rows made so far, which go.
+    void LayOutAnew();
 
     float ScrollOffset() const;
     void ComputeCellPositions();

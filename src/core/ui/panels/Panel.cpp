@@ -4,6 +4,7 @@
 #include "core/scenes/Utils.h"
 #include "core/ui/UiUtils.h"
 #include "engine/anim/Tweens.h"
+#include "engine/input/Screen.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,6 +35,7 @@ void Panel::DestroyPanel(Node* root)
 void Panel::OnStart()
 {
     SetNotchPos();
+    Screen::Get().Resized.Connect(this, &Panel::SetNotchPos);
     if (!_isClosing) {
         PlayEnterPanelAnim();
     }
