@@ -39,7 +39,7 @@ TEST_P(FuzzCorpus, HoldsForEveryInput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(TargetNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& target) { return target.param; });
 
 }  // namespace
 }  // namespace Velmora::Fuzz

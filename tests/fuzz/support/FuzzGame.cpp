@@ -48,10 +48,16 @@ public:
 
     bool IsBusy() const override { return !_answered.empty(); }
 
-    void Reset()
+    /// Answers that are on their way still come.
+    void Forget()
     {
         Answer = nullptr;
         Requests.clear();
+    }
+
+    void Reset()
+    {
+        Forget();
         _answered.clear();
     }
 
@@ -78,10 +84,18 @@ struct Environment {
     Environment() { Settings.ApiUrl = FuzzGame::ApiUrl; }
 };
 
-/// Never destroyed: the process ends with the fuzzer.
+/// Never destroyed, since the game's objects may outlive the order of static destruction. Its folder is.
 Environment& Outside()
 {
     static Environment& environment = *new Environment;
+    static const struct Cleanup {
+        std::filesystem::path Folder;
+        ~Cleanup()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder, ignored);
+        }
+    } cleanup{environment.Root.Path()};
     return environment;
 }
 
@@ -98,6 +112,22 @@ FuzzGame::FuzzGame()
     outside.Http.Reset();
     World::Get().AddScene("Fuzz");
     Node::Create("Canvas").Add<Canvas>();
+}
+
+FuzzGame& FuzzGame::InPlay()
+{
+    static FuzzGame& game = []() -> FuzzGame& {
+        FuzzGame& started = *new FuzzGame;
+        started.Start();
+        return started;
+    }();
+    if (Node* canvas = World::Get().Find("Canvas")) {
+        for (Node* panel : canvas->Children()) {
+            panel->DestroyNow();
+        }
+    }
+    Outside().Http.Forget();
+    return game;
 }
 
 FuzzGame::~FuzzGame()

@@ -25,6 +25,10 @@ public:
 
     FuzzGame();
     ~FuzzGame();
+
+    /// The game in play, started once for every input of the targets whose reader works on a running game. Each call
+    /// closes the panels that the last input opened, takes the server offline and forgets its requests.
+    static FuzzGame& InPlay();
     FuzzGame(const FuzzGame&) = delete;
     FuzzGame& operator=(const FuzzGame&) = delete;
 

@@ -8,8 +8,7 @@ namespace Velmora::Fuzz {
 
 VELMORA_FUZZ_TARGET(AdCallbacks)(std::string_view bytes)
 {
-    FuzzGame game;
-    game.Start();
+    FuzzGame& game = FuzzGame::InPlay();
     const int coins = Managers::UserData().Coins();
     const int gems = Managers::UserData().Gems();
     game.SendFromAndroid(QuibSdk::QuibSdkCallbacks::ObjectName, QuibSdk::QuibSdkCallbacks::MethodName,

@@ -7,14 +7,13 @@ namespace Velmora::Fuzz {
 
 VELMORA_FUZZ_TARGET(BonusAnswer)(std::string_view bytes)
 {
-    FuzzGame game;
+    FuzzGame& game = FuzzGame::InPlay();
     game.SetServer([&](const Platform::HttpRequest& request) -> std::optional<Platform::HttpResponse> {
         if (request.Method == "GET" && request.Url.find("bonus/consume/") != std::string::npos) {
             return Ok(bytes);
         }
         return Platform::HttpResponse{.Error = "offline"};
     });
-    game.Start();
     const int coins = Managers::UserData().Coins();
     game.OpenLink("corvex://push/b/SPRING24");
     game.RunFrames(10);

@@ -14,8 +14,7 @@ VELMORA_FUZZ_TARGET(BridgeMessages)(std::string_view bytes)
     const std::string_view method = bytes.substr(0, lineBreak);
     const std::string text(bytes.substr(std::min(lineBreak + 1, bytes.size())));
 
-    FuzzGame game;
-    game.Start();
+    FuzzGame& game = FuzzGame::InPlay();
     const int coins = Managers::UserData().Coins();
     game.SendFromAndroid(CallBridge::ObjectName, method, text);
     game.RunFrames(10);

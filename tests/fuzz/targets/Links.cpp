@@ -6,8 +6,7 @@ namespace Velmora::Fuzz {
 
 VELMORA_FUZZ_TARGET(Links)(std::string_view bytes)
 {
-    FuzzGame game;
-    game.Start();
+    FuzzGame& game = FuzzGame::InPlay();
     game.OpenLink(std::string(bytes));
     game.RunFrames(10);
     Require(game.BonusLookUps() <= 1, "one link looked up {} codes", game.BonusLookUps());

@@ -17,8 +17,7 @@ VELMORA_FUZZ_TARGET(PushPayload)(std::string_view bytes)
         data[pieces[i]] = pieces[i + 1];
     }
 
-    FuzzGame game;
-    game.Start();
+    FuzzGame& game = FuzzGame::InPlay();
     game.TapNotification(std::move(data));
     game.RunFrames(10);
     Require(game.BonusLookUps() <= 1, "one notification looked up {} codes", game.BonusLookUps());
