@@ -81,7 +81,12 @@ struct Environment {
     StandIns Vendors;
     Engine TheEngine;
 
-    Environment() { Settings.ApiUrl = FuzzGame::ApiUrl; }
+    Environment()
+    {
+        Settings.ApiUrl = FuzzGame::ApiUrl;
+        Settings.FeedbackUrl = "https://help.example/api/v2/feedbackinsert";
+        Settings.FeedbackFilesUrl = "https://files.example/api/";
+    }
 };
 
 /// Never destroyed, since the game's objects may outlive the order of static destruction. Its folder is.
