@@ -14,6 +14,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/system/DeepLinks.h"
 #include "platform/tasks/Workers.h"
+#include "platform/vendor/SocialNetwork.h"
 #include "platform/window/Keyboard.h"
 #include "standins/StandIns.h"
 #include "support/TempFolder.h"
@@ -65,6 +66,27 @@ private:
     std::vector<std::pair<Callback, Platform::HttpResponse>> _answered;
 };
 
+/// Signs in at once, and answers the request for the profile as it is told.
+class ScriptedSocialNetwork final : public Platform::SocialNetwork {
+public:
+    std::string Profile;
+
+    bool IsInitialized() const override { return true; }
+    void Initialize(std::function<void()> callback) override { Later(std::move(callback)); }
+    void LogIn(std::function<void(const std::optional<Platform::SocialAccessToken>&)> callback) override
+    {
+        Later([callback = std::move(callback)] { callback(Platform::SocialAccessToken{"1000", "access"}); });
+    }
+    void LogOut() override {}
+    void GetFromGraph(const std::string&, std::function<void(const Platform::GraphAnswer&)> callback) override
+    {
+        Later([callback = std::move(callback), profile = Profile] { callback({.Json = profile}); });
+    }
+
+private:
+    static void Later(std::function<void()> action) { Platform::Workers::Get().PostToMain(std::move(action)); }
+};
+
 /// In the order that each may use those above it, as in the game.
 struct Environment {
     TempFolder Root;
@@ -79,6 +101,8 @@ struct Environment {
     Drive::ScriptedPicturePicker Picker;
     Platform::VirtualClock Clock{1'800'000'000, 1};
     StandIns Vendors;
+    /// In front of the stand-in.
+    ScriptedSocialNetwork Social;
     Engine TheEngine;
 
     Environment()
@@ -206,6 +230,11 @@ void FuzzGame::OpenLink(const std::string& url)
 void FuzzGame::TapNotification(Platform::MessageData data)
 {
     Outside().Vendors.Messaging.Receive(std::move(data));
+}
+
+void FuzzGame::SetSocialProfile(std::string json)
+{
+    Outside().Social.Profile = std::move(json);
 }
 
 int FuzzGame::BonusLookUps() const

@@ -52,6 +52,8 @@ public:
     void OpenLink(const std::string& url);
     /// As if the player had tapped a notification.
     void TapNotification(Platform::MessageData data);
+    /// What the social network answers when the game asks for the player's profile. Its login always succeeds.
+    void SetSocialProfile(std::string json);
 
     /// How many bonus codes have been looked up. Fails unless each request stays on its look-up: whatever a link
     /// holds steers neither the path nor the query.

@@ -1,4 +1,5 @@
-// The server's copy of a signed-in player's progress, which the game merges with its own at start.
+// The server's copy of a signed-in player's progress, which the game merges with its own at start, and after a zero
+// byte its answer to the upload of what the merge gave.
 #include "Script/Utils/Global/JsonUtils.h"
 #include "core/player/UserDataKeys.h"
 #include "core/player/UserDataManager.h"
@@ -16,9 +17,12 @@ VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
     Require(!Platform::Files::Write(game.Data() / "sync_data", R"({"lv":7,"coins":120,"gems":4,"cars":[1,3]})"),
             "cannot write the save");
     FuzzGame::Preferences().SetString(UserDataKeys::ACCOUNT_INFO, R"({"Id":1,"Token":"one","Type":2})");
+    const std::size_t end = std::min(bytes.find('\0'), bytes.size());
+    const std::string_view copy = bytes.substr(0, end);
+    const std::string_view uploaded = end < bytes.size() ? bytes.substr(end + 1) : R"({"code":0})";
     game.SetServer([&](const Platform::HttpRequest& request) -> std::optional<Platform::HttpResponse> {
         if (request.Url.ends_with("accountData/v2")) {
-            return Ok(request.Method == "GET" ? bytes : R"({"code":0})");
+            return Ok(request.Method == "GET" ? copy : uploaded);
         }
         return Platform::HttpResponse{.Error = "offline"};
     });
