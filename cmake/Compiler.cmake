@@ -33,6 +33,14 @@ if(VELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+if(VELMORA_FUZZ)
+    # Every object reports its coverage to the fuzzer; the fuzz targets' programs link the fuzzer itself. Clang does
+    # not know some of GCC's warnings above.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -Wno-unknown-warning-option)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # These settings let checkouts in different folders share one cache, precompiled headers included.

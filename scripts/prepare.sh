@@ -13,21 +13,24 @@ fail() {
     exit 1
 }
 
+# missing_packages [LIST]: of packages.txt, or of another list of the same form
 missing_packages() {
     local wanted installed
-    wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' "$root/packages.txt" | sort -u)
+    wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' "${1:-$root/packages.txt}" | sort -u)
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
     comm -23 <(echo "$wanted") <(echo "$installed")
 }
 
+# install_packages [LIST]
 install_packages() {
+    local list=${1:-$root/packages.txt}
     if ! command -v dpkg-query >/dev/null; then
-        step "This is not Debian: trusting that the counterparts of packages.txt are installed"
+        step "This is not Debian: trusting that the counterparts of $(basename "$list") are installed"
         return
     fi
 
     local missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$list")
     if ((${#missing[@]} == 0)); then
         return
     fi

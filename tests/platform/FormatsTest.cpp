@@ -37,6 +37,15 @@ TEST(Bitmap, SurvivesPngExactlyAndRefusesADamagedOne)
     EXPECT_FALSE(Bitmap::Decode(AsBytes("<svg width='1' height='1'/>")));
 }
 
+TEST(Bitmap, TakesAPictureOnlyForTheKindThatItsHeaderNames)
+{
+    // The header of a JPEG of 257 by 257 pixels, and then a picture of another kind, 16 million pixels large.
+    const std::string disguised = "\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01\x03"
+                                  "<svg xmlns='http://www.w3.org/2000/svg' width='4000' height='4000'>"
+                                  "<rect width='4000' height='4000' fill='red'/></svg>";
+    EXPECT_FALSE(Bitmap::Decode(AsBytes(disguised)));
+}
+
 TEST(Bitmap, ReadsJpeg)
 {
     const TempFolder folder;

@@ -82,7 +82,13 @@ std::optional<Bitmap> Bitmap::Decode(ByteView bytes)
     }
 
     LoadCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+    // By the decoder of the kind whose header was measured. Left to guess, the library takes what fails as a JPEG for
+    // any other kind it knows, of whatever size that one claims.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface decoded(!stream ? nullptr
+                          : isPng ? IMG_LoadPNG_RW(stream.get())
+                                  : IMG_LoadJPG_RW(stream.get()),
                           SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
