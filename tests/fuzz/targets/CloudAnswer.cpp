@@ -5,9 +5,8 @@
 #include "core/player/UserDataManager.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/support/FuzzGame.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Files.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Fuzz {
 

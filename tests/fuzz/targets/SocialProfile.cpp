@@ -3,8 +3,7 @@
 #include "core/account/AccountManager.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/support/FuzzGame.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/base/Json.h"
 
 namespace Velmora::Fuzz {
 
