@@ -54,6 +54,8 @@ TEST(City, LeadsANewPlayerThroughTheFirstUpgradeAndIsOpenOnTheSecondVisit)
     EXPECT_TRUE(game.IsVisible("UpgradeBtn/Free"));
     EXPECT_FALSE(game.IsVisible("UpgradePanel/CloseBtn"));
     game.Tap("UpgradePanel/UpgradeBtn");
+    EXPECT_TRUE(game.IsVisible("UpgradeBtn/Free")) << "the closing card goes on saying what was paid";
+    EXPECT_FALSE(game.IsVisible("UpgradeBtn/CoinUnlock"));
     game.Tap("GoToGameBtn");
     game.Do("until-playable");
     EXPECT_EQ(game.State()["level"]["number"], Level);

@@ -101,7 +101,6 @@ void BuildTutorial::PlayClickUpgradeAnim()
     CanvasGroup& goGroup = _goOutBtn->GetOrAdd<CanvasGroup>();
     goGroup.SetAlpha(0);
     const auto offerWayOut = [this] {
-        _goOutBtn->SetActive(true);
         Utils::PlayButtonLoopBreathAnim(*this, *_goOutBtn);
         _hand->Play();
     };
@@ -117,6 +116,8 @@ void BuildTutorial::PlayClickUpgradeAnim()
                             "Build-Tutorial3");
                     })
                     .Pause(0.6f)
+                    // The button comes in with the hand that points at it.
+                    .Call([this] { _goOutBtn->SetActive(true); })
                     .Append(Tweens::Fade(_hand->GetImage(), 1, FadeTime))
                     .Join(Tweens::Fade(goGroup, 1, FadeTime))
                     .Call(offerWayOut)

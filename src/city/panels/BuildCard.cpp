@@ -205,15 +205,17 @@ void BuildCard::OnUpgradeClicked()
     PlayUpgradeAnim();
     Buy();
 
+    // The guide closes the card at once, and it goes on saying what was just paid as it fades.
+    const bool isClosing = BuildController::Current()->IsTutorialing();
     if (_data.IsMaxLevel()) {
         // The reward hangs on the clip's end, so there is no closing before that.
         _closeBtn->SetInteractable(false);
         Tweens::Fade(GroupOf(*_closeBtn), 0, FadeTime).Play();
         Tweens::Fade(GroupOf(*_upgradeBtn), 0, FadeTime).Play();
-    } else {
+    } else if (!isClosing) {
         UpdateUpgradeBtn();
     }
-    if (BuildController::Current()->IsTutorialing()) {
+    if (isClosing) {
         PlayFadeOutAnim();
     }
     OnTutorialClickUpgrade.Emit();
