@@ -34,6 +34,7 @@ void UserDataManager::Startup()
 {
     Migrate();
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
+    Managers::SyncData().OnReplacedByServer.Connect(this, &UserDataManager::GiveBackClaimedMoney);
     StartRoutine(FinishInterruptedClaims());
     SetStatus(ManagerStatus::Started);
 }

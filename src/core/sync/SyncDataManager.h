@@ -21,6 +21,9 @@ public:
 
     /// Raised when the document has changed under its readers: after a merge, and after `DeleteAll`.
     Signal<> OnDataUpdated;
+    /// Raised, before `OnDataUpdated`, when a copy from the server that is further on has replaced the document. The
+    /// entries that stay on this device are still there.
+    Signal<> OnReplacedByServer;
 
     int UploadIntervalSeconds = 300;
 
@@ -45,8 +48,8 @@ public:
     void SyncWithServer(Callback callback = {});
     void UploadIfDirty();
     /// Brings the server up to date with every change of this device, merging first when that is due, and calls back
-    /// true once it holds them all. An exchange that is running is waited for. Succeeds at once for an anonymous
-    /// player.
+    /// true once it holds them all. An exchange that is running is waited for, and so are the claims being paid.
+    /// Succeeds at once for an anonymous player.
     void UploadAllChanges(Callback callback);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
@@ -64,6 +67,8 @@ private:
     Routine CheckLocalChanges();
     Routine SendAllChanges(Callback callback);
     bool HasUnsentChanges() const;
+    /// Nothing is uploaded meanwhile.
+    bool IsPayingClaims() const;
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
     void UploadServer(const Json& data);

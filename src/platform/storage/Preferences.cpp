@@ -74,7 +74,7 @@ Preferences::~Preferences()
         return;
     }
     Workers::Get().WaitUntilIdle();
-    if (_holds == 0 && (_isDirty || _outbox->HasFailed)) {
+    if (_isDirty || _outbox->HasFailed) {
         _outbox->Put(Serialize(), _revision);
         _outbox->Write();
     }
@@ -150,7 +150,7 @@ void Preferences::Changed()
 
 void Preferences::Flush()
 {
-    if (_holds > 0 || !std::exchange(_isDirty, false) || !_outbox) {
+    if (!std::exchange(_isDirty, false) || !_outbox) {
         return;
     }
     _outbox->Put(Serialize(), _revision);
@@ -164,16 +164,25 @@ void Preferences::Flush()
                        });
 }
 
-void Preferences::HoldWrites()
+void Preferences::Hold(std::string_view key)
 {
-    ++_holds;
+    const auto [held, isNew] = _held.try_emplace(std::string(key));
+    if (isNew) {
+        const auto value = _values.find(key);
+        held->second.OnDisk = value == _values.end() ? std::nullopt : std::optional(value->second);
+    }
+    ++held->second.Holds;
 }
 
-void Preferences::ReleaseWrites()
+void Preferences::Release(std::string_view key)
 {
-    if (_holds > 0 && --_holds == 0) {
-        Flush();
+    const auto held = _held.find(key);
+    if (held == _held.end() || --held->second.Holds > 0) {
+        return;
     }
+    _held.erase(held);
+    Changed();
+    Flush();
 }
 
 void Preferences::WhenWritten(std::function<void()> then)
@@ -219,8 +228,18 @@ void Preferences::Load()
 std::string Preferences::Serialize() const
 {
     auto document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
+    const auto put = [&document](const std::string& key, const Value& value) {
         std::visit([&entry = document[key]](const auto& held) { entry = held; }, value);
+    };
+    for (const auto& [key, value] : _values) {
+        put(key, value);
+    }
+    for (const auto& [key, held] : _held) {
+        if (held.OnDisk) {
+            put(key, *held.OnDisk);
+        } else {
+            document.erase(key);
+        }
     }
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }

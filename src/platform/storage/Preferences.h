@@ -42,10 +42,10 @@ public:
     /// next change, and at exit.
     void Flush();
 
-    /// Keeps every change off the disk until as many `ReleaseWrites`, so that it can follow what it depends on in
-    /// another file. Held changes are not written at exit either.
-    void HoldWrites();
-    void ReleaseWrites();
+    /// Keeps the disk's value of `key` until as many `Release`, so that a change of it can follow what it depends on in
+    /// another file. The other keys are written as ever, and at exit a held key keeps what the disk has.
+    void Hold(std::string_view key);
+    void Release(std::string_view key);
     /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
     /// when nothing is waiting or the store lives in memory.
     void WhenWritten(std::function<void()> then);
@@ -53,6 +53,11 @@ public:
 private:
     using Value = std::variant<std::int32_t, std::string>;
     struct Outbox;
+    struct HeldKey {
+        int Holds = 0;
+        /// None when the disk has no such key.
+        std::optional<Value> OnDisk;
+    };
 
     template <class T>
     const T* Find(std::string_view key) const;
@@ -64,10 +69,10 @@ private:
     void RunWaiters();
 
     std::map<std::string, Value, std::less<>> _values;
+    std::map<std::string, HeldKey, std::less<>> _held;
     std::shared_ptr<Outbox> _outbox;
     std::uint64_t _revision = 0;
     Waiters _waiters;
-    int _holds = 0;
     bool _isDirty = false;
 };
 
