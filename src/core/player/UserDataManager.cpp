@@ -36,6 +36,7 @@ void UserDataManager::Startup()
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
     Managers::SyncData().OnReplacedByServer.Connect(this, &UserDataManager::GiveBackClaimedMoney);
     StartRoutine(FinishInterruptedClaims());
+    StartRoutine(PayPrizesLeftUnpaid());
     SetStatus(ManagerStatus::Started);
 }
 
