@@ -1,6 +1,7 @@
 // The fixture of tests that need the game's managers.
 #pragma once
 
+#include "Script/Utils/Lifetime/IndestructibleRoot.h"
 #include "core/bridge/CallBridge.h"
 #include "core/startup/CoreManagers.h"
 #include "core/sync/SyncDataManager.h"
@@ -59,6 +60,19 @@ protected:
         }
         Outside().Workers.WaitUntilIdle();
         _filePreferences.reset();
+    }
+
+    /// As the process ends: the scenes go, and the managers with the last frame's writes.
+    void CloseGame()
+    {
+        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
+        for (Scene* scene : World::Get().Scenes()) {
+            if (scene->Name() != TestSceneName) {
+                World::Get().RemoveScene(*scene);
+            }
+        }
+        RunFrame();
+        StopManagers();
     }
 
     /// From the next start on, the preferences live in the data folder as the game's do, so that a restart finds only

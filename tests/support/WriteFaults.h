@@ -5,7 +5,7 @@
 #include "support/JsonFiles.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <map>
@@ -69,6 +69,57 @@ inline PersistedState ReadPersistedState(const std::filesystem::path& folder, st
         }
     }
     return state;
+}
+
+/// A change of the player's state, and the means to run it in a game of its own.
+struct StateChange {
+    /// Starts a game afresh, up to the moment before the change.
+    std::function<void()> Begin;
+    std::function<void()> Make;
+    /// Ends the process with the last frame's writes.
+    std::function<void()> Close;
+    /// Starts again on what the disk holds, and reads what counts.
+    std::function<PersistedState()> NextStart;
+
+    PersistedState Result() const
+    {
+        Begin();
+        Make();
+        Close();
+        return NextStart();
+    }
+};
+
+/// Makes the change with each of its writes failing, and then with each stopping all writes, and checks what the next
+/// start finds: after a kill, the state from before or after the change or one of `alsoKept`; after an orderly exit,
+/// the state after the change.
+inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
+                                                      std::vector<PersistedState> alsoKept = {})
+{
+    change.Begin();
+    change.Close();
+    const PersistedState before = change.NextStart();
+    const PersistedState after = change.Result();
+    ASSERT_NE(before, after) << "the change changes nothing";
+    alsoKept.push_back(before);
+    alsoKept.push_back(after);
+    ForEachWriteFault([&](const WriteFault& fault) {
+        change.Begin();
+        int reached = 0;
+        {
+            const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
+            change.Make();
+            change.Close();
+            reached = faults.Reached();
+        }
+        const PersistedState found = change.NextStart();
+        if (fault.Fault == WriteFault::Kind::Stop) {
+            EXPECT_THAT(alsoKept, testing::Contains(found)) << fault.Name();
+        } else {
+            EXPECT_EQ(found, after) << fault.Name() << ", and an orderly exit";
+        }
+        return reached;
+    });
 }
 
 }  // namespace Velmora

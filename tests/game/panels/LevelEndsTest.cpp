@@ -6,7 +6,6 @@ namespace Velmora {
 namespace {
 
 using namespace testing;
-using Platform::Files::FaultInjector;
 
 struct Ending {
     std::string Name;
@@ -66,7 +65,8 @@ protected:
     /// The game is started afresh on the ending's save, and its level waits for a swipe.
     void Begin(const Ending& ending)
     {
-        Close();
+        CloseGame();
+        GameData::ClearCurrent();
         WriteSave(ending.Save);
         ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), R"({"GemPuzzle":"7,7,8"})"));
         Restart();
@@ -79,35 +79,25 @@ protected:
         RunFrames(2);
     }
 
-    /// As the process ends, with the last frame's writes.
-    void Close()
+    StateChange Change(const Ending& ending)
     {
-        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
-        for (Scene* scene : World::Get().Scenes()) {
-            if (scene->Name() == Utils::PARKING_SCENE_NAME) {
-                World::Get().RemoveScene(*scene);
-            }
-        }
-        RunFrame();
-        StopManagers();
-        GameData::ClearCurrent();
+        return {.Begin = [this, &ending] { Begin(ending); },
+                .Make = [this, &ending] { ending.Play(*this); },
+                .Close =
+                    [this] {
+                        CloseGame();
+                        GameData::ClearCurrent();
+                    },
+                .NextStart = [this] { return NextStart(); }};
     }
 
     /// What the save holds once the next start has settled. Nothing in the preferences counts for money or progress.
-    PersistedState Saved()
+    PersistedState NextStart()
     {
-        Close();
         Restart();
         RunUntil(&Managers::IsReady);
         RunFrames(3);
         return ReadPersistedState(Outside().Data.Path(), {"sync_data"});
-    }
-
-    PersistedState Ended(const Ending& ending)
-    {
-        Begin(ending);
-        ending.Play(*this);
-        return Saved();
     }
 };
 
@@ -160,32 +150,11 @@ const std::vector<Ending>& LevelEnds::Endings()
 TEST_P(LevelEnds, LoseNothingAndPayNothingTwiceWhicheverWriteFailsOrIsTheLastBeforeAKill)
 {
     const Ending& ending = Named(GetParam());
-    Begin(ending);
-    const PersistedState before = Saved();
-    const PersistedState after = Ended(ending);
-    ASSERT_NE(before, after);
-    std::vector<PersistedState> kept{before, after};
+    std::vector<PersistedState> alsoKept;
     for (const std::string& other : ending.OrAsIn) {
-        kept.push_back(Ended(Named(other)));
+        alsoKept.push_back(Change(Named(other)).Result());
     }
-
-    ForEachWriteFault([&](const WriteFault& fault) {
-        Begin(ending);
-        int reached = 0;
-        {
-            const FaultInjector faults(fault.Point, fault.Fault);
-            ending.Play(*this);
-            Close();
-            reached = faults.Reached();
-        }
-        const PersistedState found = Saved();
-        if (fault.Fault == WriteFault::Kind::Stop) {
-            EXPECT_THAT(kept, Contains(found)) << fault.Name();
-        } else {
-            EXPECT_EQ(found, after) << fault.Name() << ", and an orderly exit";
-        }
-        return reached;
-    });
+    ExpectEveryWriteFaultToKeepTheChangeWhole(Change(ending), alsoKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LevelEnds, ValuesIn([] {
