@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace Velmora {
 
 using namespace Platform;
@@ -106,11 +108,21 @@ void AccountManager::DeleteAccount(Callback callback)
 
 void AccountManager::StartAfresh()
 {
+    // The record of the account leaves the disk only after its progress has: a start that found the progress without
+    // the account would hand it to a new one.
+    static constexpr std::array AccountKeys{UserDataKeys::ACCOUNT_TOKEN, UserDataKeys::ACCOUNT_INFO};
     _accountInfo = {};
-    Preferences::Get().Delete(UserDataKeys::ACCOUNT_TOKEN);
-    Preferences::Get().Delete(UserDataKeys::ACCOUNT_INFO);
+    for (const std::string_view key : AccountKeys) {
+        Preferences::Get().Hold(key);
+        Preferences::Get().Delete(key);
+    }
     Managers::UserData().ResetAfterSignOut();
     Managers::SyncData().DeleteAll();
+    Managers::SyncData().WhenSaved([] {
+        for (const std::string_view key : AccountKeys) {
+            Preferences::Get().Release(key);
+        }
+    });
     SignInAnonymously();
 }
 

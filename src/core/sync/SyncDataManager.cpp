@@ -98,23 +98,53 @@ void SyncDataManager::Write()
     }
     _isWriting = true;
     const auto error = std::make_shared<std::error_code>();
-    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(),
-                        text = JsonUtils::Serialize(Data())] { *error = Files::WriteWithBackup(file, text, backup); },
-                       Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
+    // Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup.
+    Workers::Get().Run(
+        [error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
+         isForgetting = _isForgetting, isEmpty = Data().empty()] {
+            if (!isForgetting) {
+                *error = Files::WriteWithBackup(file, text, backup);
+                return;
+            }
+            *error = Files::Remove(backup);
+            if (!*error) {
+                *error = Files::Remove(file);
+            }
+            if (!*error && !isEmpty) {
+                *error = Files::Write(file, text);
+            }
+        },
+        Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
 }
 
 void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
 {
     _isWriting = false;
-    if (error) {
-        Log::Warning("The progress could not be saved: {}", error.message());
-    } else {
+    if (!error) {
         _writtenRevision = std::max(_writtenRevision, revision);
+        _isForgetting &= _forgottenRevision > revision;
+        _isFailing = false;
+    } else if (!std::exchange(_isFailing, true)) {
+        Log::Warning("The progress could not be saved: {}", error.message());
+    }
+    if (error && !std::exchange(_isRetryDue, true)) {
+        StartRoutine(SaveAgainSoon());
     }
     if (std::exchange(_isSaveWaiting, false)) {
         Write();
     }
     RunSaveWaiters();
+}
+
+Routine SyncDataManager::SaveAgainSoon()
+{
+    constexpr float RetryDelay = 1;
+
+    co_await Seconds(RetryDelay);
+    _isRetryDue = false;
+    if (IsDirty()) {
+        SaveData();
+    }
 }
 
 void SyncDataManager::WhenSaved(std::function<void()> then)
@@ -133,16 +163,13 @@ void SyncDataManager::RunSaveWaiters()
 
 void SyncDataManager::DeleteAll()
 {
-    Workers::Get().Run([file = _dataFileName, backup = GetBackupFileName()] {
-        Files::Remove(backup);
-        Files::Remove(file);
-    });
     Data() = Json::object();
-    _writtenRevision = _revision;
-    _isSaveWaiting = false;
+    // A change of the disk like any other, which is saved, tried again when it fails, and waited for by `WhenSaved`.
+    _forgottenRevision = ++_revision;
+    _isForgetting = true;
     _hasLocalChange = false;
     NotifyAccountChanged();
-    RunSaveWaiters();
+    SaveData();
     OnDataUpdated.Emit();
 }
 

@@ -37,10 +37,10 @@ public:
     void SaveData();
     /// Some change has not reached the disk yet.
     bool IsDirty() const { return _writtenRevision < _revision; }
-    /// `then` follows once every change made so far is on the disk, or forgotten with the document: at once when
-    /// nothing is waiting.
+    /// `then` follows once every change made so far is on the disk: at once when nothing is waiting. A save that fails
+    /// is tried again soon, and at every change, until the disk takes it.
     void WhenSaved(std::function<void()> then);
-    /// Forgets the player, on the disk too.
+    /// Forgets the player, on the disk too, where `WhenSaved` waits for it.
     void DeleteAll();
 
     /// Fetches, merges and uploads what the server lacks. Succeeds at once for an anonymous player, and fails at once
@@ -61,6 +61,7 @@ private:
     void Load();
     void Write();
     void OnWritten(std::uint64_t revision, std::error_code error);
+    Routine SaveAgainSoon();
     void RunSaveWaiters();
 
     Routine Synchronize(Callback callback);
@@ -82,6 +83,11 @@ private:
     bool _isWriting = false;
     bool _isSaveWaiting = false;
     bool _autoSave = true;
+    bool _isFailing = false;
+    bool _isRetryDue = false;
+    /// The files must go before anything is written again.
+    bool _isForgetting = false;
+    std::uint64_t _forgottenRevision = 0;
 
     /// Counts the accounts, so that an answer can tell whether it is still wanted.
     int _accountSerial = 0;
