@@ -92,7 +92,8 @@ struct StateChange {
 
 /// Makes the change with each of its writes failing, and then with each stopping all writes, and checks what the next
 /// start finds: after a kill, the state from before or after the change or one of `alsoKept`; after an orderly exit,
-/// the state after the change.
+/// the state after the change. Last, the disk is full for the whole change, which the game must play through, and has
+/// room again at the exit, which must then write it all.
 inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
                                                       std::vector<PersistedState> alsoKept = {})
 {
@@ -120,6 +121,14 @@ inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
         }
         return reached;
     });
+
+    change.Begin();
+    {
+        const Platform::Files::FaultInjector full(0, WriteFault::Kind::Stop);
+        change.Make();
+    }
+    change.Close();
+    EXPECT_EQ(change.NextStart(), after) << "a full disk, with room again at the exit";
 }
 
 }  // namespace Velmora

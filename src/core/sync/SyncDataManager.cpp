@@ -26,6 +26,22 @@ Routine AtEndOfFrame(std::function<void()> action)
     action();
 }
 
+/// Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup.
+std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
+                      bool isForgetting, bool isEmpty)
+{
+    if (!isForgetting) {
+        return Files::WriteWithBackup(file, text, backup);
+    }
+    if (std::error_code error = Files::Remove(backup)) {
+        return error;
+    }
+    if (std::error_code error = Files::Remove(file)) {
+        return error;
+    }
+    return isEmpty ? std::error_code() : Files::Write(file, text);
+}
+
 }  // namespace
 
 void SyncDataManager::Startup()
@@ -37,9 +53,13 @@ void SyncDataManager::Startup()
 
 void SyncDataManager::OnDestroy()
 {
-    // The workers finish what they were given before the process ends.
-    if (IsDirty()) {
-        Write();
+    // The last save is made here and now, so that what waits for it, as a preference that must follow it, can still.
+    _isClosing = true;
+    if (IsDirty() && !_dataFileName.empty()) {
+        Workers::Get().WaitUntilIdle();
+        _isSaveWaiting = false;
+        OnWritten(_revision, Store(_dataFileName, GetBackupFileName(), JsonUtils::Serialize(Data()), _isForgetting,
+                                   Data().empty()));
     }
 }
 
@@ -98,23 +118,10 @@ void SyncDataManager::Write()
     }
     _isWriting = true;
     const auto error = std::make_shared<std::error_code>();
-    // Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup.
-    Workers::Get().Run(
-        [error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
-         isForgetting = _isForgetting, isEmpty = Data().empty()] {
-            if (!isForgetting) {
-                *error = Files::WriteWithBackup(file, text, backup);
-                return;
-            }
-            *error = Files::Remove(backup);
-            if (!*error) {
-                *error = Files::Remove(file);
-            }
-            if (!*error && !isEmpty) {
-                *error = Files::Write(file, text);
-            }
-        },
-        Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
+    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
+                        isForgetting = _isForgetting,
+                        isEmpty = Data().empty()] { *error = Store(file, backup, text, isForgetting, isEmpty); },
+                       Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
 }
 
 void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
@@ -127,7 +134,7 @@ void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
     } else if (!std::exchange(_isFailing, true)) {
         Log::Warning("The progress could not be saved: {}", error.message());
     }
-    if (error && !std::exchange(_isRetryDue, true)) {
+    if (error && !_isClosing && !std::exchange(_isRetryDue, true)) {
         StartRoutine(SaveAgainSoon());
     }
     if (std::exchange(_isSaveWaiting, false)) {

@@ -84,6 +84,7 @@ private:
     bool _isSaveWaiting = false;
     bool _autoSave = true;
     bool _isFailing = false;
+    bool _isClosing = false;
     bool _isRetryDue = false;
     /// The files must go before anything is written again.
     bool _isForgetting = false;
