@@ -275,28 +275,40 @@ TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
 }
 
 /// How a copy from the server that is further on comes in while the code is being paid.
-enum class Merge { AfterSigningIn, AfterAnOldUpload };
+enum class Merge { AfterSigningIn, AfterAnOldUpload, BetweenTheClaimsTwoWrites };
 
 class ClaimsMerged : public ClaimsOnline, public WithParamInterface<Merge> {};
 
 TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
 {
-    const bool isSigningIn = GetParam() == Merge::AfterSigningIn;
-    StartSignedIn(isSigningIn ? Anonymous : SignedIn);
-    if (!isSigningIn) {
+    const Merge merge = GetParam();
+    StartSignedIn(merge == Merge::AfterSigningIn ? Anonymous : SignedIn);
+    if (merge == Merge::AfterAnOldUpload) {
         Player().SetGems(1);
         Managers::SyncData().UploadIfDirty();
         Answer("accountData", R"({"code":40001001})");
     }
-    Claim();
-    if (isSigningIn) {
-        Managers::Account().BindGoogle("token");
-        Answer("bindGoogle", R"({"user":{"Id":2,"Token":"two"}})");
+    if (merge == Merge::BetweenTheClaimsTwoWrites) {
+        // The money is saved at the end of the claim's frame, its record in the next, with the merge.
+        Managers::SyncData().SyncWithServer();
+        Outside().Links.Activate(Link);
+        RunFor(0.6);
+        Answer(Consume, R"({"status":0,"content":{"type":"COINS","count":200}})");
+        Settle();
+        Tap(Interface::ScreenRect(Get("BonusPanel/ClaimBtn")).Center());
+        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
     } else {
-        Managers::SyncData().UploadIfDirty();
+        Claim();
+        if (merge == Merge::AfterSigningIn) {
+            Managers::Account().BindGoogle("token");
+            Answer("bindGoogle", R"({"user":{"Id":2,"Token":"two"}})");
+        } else {
+            Managers::SyncData().UploadIfDirty();
+        }
+        RunFrames(2);
+        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
     }
-    RunFrames(2);
-    Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
+    RunFor(0.5);
     Answer(Consume, R"({"status":0})");
     RunFor(1);
     EXPECT_EQ(Player().CurrentPuzzleIndex(), 30);
@@ -308,10 +320,15 @@ TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
     EXPECT_EQ(Platform::Preferences::Get().GetString("redeems"), "SPRING");
 }
 
-INSTANTIATE_TEST_SUITE_P(Merges, ClaimsMerged, Values(Merge::AfterSigningIn, Merge::AfterAnOldUpload),
-                         [](const auto& merge) {
-                             return merge.param == Merge::AfterSigningIn ? "AfterSigningIn" : "AfterAnOldUpload";
-                         });
+std::string NameOf(const TestParamInfo<Merge>& merge)
+{
+    constexpr std::array<const char*, 3> Names{"AfterSigningIn", "AfterAnOldUpload", "BetweenTheClaimsTwoWrites"};
+    return Names.at(static_cast<std::size_t>(merge.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, ClaimsMerged,
+                         Values(Merge::AfterSigningIn, Merge::AfterAnOldUpload, Merge::BetweenTheClaimsTwoWrites),
+                         NameOf);
 
 }  // namespace
 }  // namespace Velmora
