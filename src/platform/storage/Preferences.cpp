@@ -1,5 +1,6 @@
 #include "platform/storage/Preferences.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/tasks/Workers.h"
@@ -39,10 +40,11 @@ struct Preferences::Outbox {
         }
         const std::error_code error = Files::Write(File, *text);
         lock.lock();
-        HasFailed = static_cast<bool>(error);
-        if (error) {
+        if (error && !std::exchange(HasFailed, true)) {
             Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
-        } else {
+        }
+        if (!error) {
+            HasFailed = false;
             WrittenRevision = std::max(WrittenRevision, revision);
         }
     }
@@ -150,9 +152,19 @@ void Preferences::Changed()
 
 void Preferences::Flush()
 {
-    if (!std::exchange(_isDirty, false) || !_outbox) {
+    constexpr double RetryDelay = 1;
+
+    if (!_outbox) {
         return;
     }
+    const double now = Clock::Exists() ? Clock::Get().Elapsed() : 0;
+    if (!_isDirty && now >= _retryAt && _outbox->Failed()) {
+        _isDirty = true;
+    }
+    if (!std::exchange(_isDirty, false)) {
+        return;
+    }
+    _retryAt = now + RetryDelay;
     _outbox->Put(Serialize(), _revision);
     // The store may be gone by the time the main thread hears of the write.
     const std::weak_ptr<Outbox> outbox = _outbox;

@@ -38,8 +38,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again with the
-    /// next change, and at exit.
+    /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again a second
+    /// later, with the next change, and at exit.
     void Flush();
 
     /// Keeps the disk's value of `key` until as many `Release`, so that a change of it can follow what it depends on in
@@ -73,6 +73,8 @@ private:
     std::shared_ptr<Outbox> _outbox;
     std::uint64_t _revision = 0;
     Waiters _waiters;
+    /// When a write that failed may be tried again, by the clock's `Elapsed`.
+    double _retryAt = 0;
     bool _isDirty = false;
 };
 
