@@ -262,7 +262,7 @@ TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
     RunFor(1);
     EXPECT_THAT(TakeRequests(), IsEmpty());
     Answer(Consume, R"({"status":0})");
-    RunFrames(2);
+    RunFor(0.5);
     EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":300})"));
     Answer("accountData", R"({"code":0})");
     RunFor(1);
@@ -272,6 +272,32 @@ TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
     });
     EXPECT_EQ(consumes, 1);
     EXPECT_FALSE(Managers::Account().IsSignedIn());
+}
+
+TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceItHas)
+{
+    StartSignedIn(SignedIn);
+    TakeRequests();
+    std::vector<bool> results;
+    const auto signOut = [&] {
+        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        RunFor(16);
+    };
+    {
+        const Platform::Files::FaultInjector full(0, Platform::Files::FaultInjector::Fault::Stop);
+        Open(GemBonusPanel::PATH);
+        Click("GemBonusPanel/ClaimBtn");
+        signOut();
+    }
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_TRUE(Managers::Account().IsSignedIn());
+    EXPECT_THAT(TakeRequests(), IsEmpty()) << "nothing is uploaded while the claim is paid";
+
+    RunFor(2);
+    signOut();
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":100,"gems":20})"));
+    Answer("accountData", R"({"code":0})");
+    EXPECT_THAT(results, ElementsAre(false, true));
 }
 
 /// How a copy from the server that is further on comes in while the code is being paid.

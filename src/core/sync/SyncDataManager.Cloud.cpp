@@ -120,10 +120,17 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
     // A server that holds newer data asks for a merge, after which what it lacks is uploaded; a second such answer
     // means that another device keeps racing this one.
     constexpr int MostExchanges = 3;
-    const auto isIdle = [this] { return !_isSyncing && !IsPayingClaims(); };
+    // A bonus code's consume request answers within its time-out. A claim that takes longer has its record stuck on
+    // the way to a full disk, and what it paid stays on this device meanwhile.
+    constexpr float MostClaimWait = 15;
+    constexpr float ClaimPoll = 0.25f;
+    const auto isIdle = [this] { return !_isSyncing; };
 
     co_await Managers::Account().UntilStarted();
-    bool isFailed = false;
+    for (float waited = 0; IsPayingClaims() && waited < MostClaimWait; waited += ClaimPoll) {
+        co_await Seconds(ClaimPoll);
+    }
+    bool isFailed = IsPayingClaims();
     for (int exchange = 0; !isFailed && exchange < MostExchanges; ++exchange) {
         co_await Until(isIdle);
         if (!HasUnsentChanges()) {
@@ -138,7 +145,7 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
         co_await Until(isIdle);
         isFailed = !*isFetched || (!_needFetchServerData && _hasLocalChange);
     }
-    callback(!HasUnsentChanges());
+    callback(!isFailed && !HasUnsentChanges());
 }
 
 bool SyncDataManager::HasUnsentChanges() const
