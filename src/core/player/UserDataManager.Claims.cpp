@@ -222,9 +222,15 @@ void UserDataManager::SettleClaim(std::string_view record, const std::string& va
     if (!noted) {
         return;  // Forgotten with the document.
     }
-    if (Json values = *noted; values.is_object() && values.erase(value) > 0 && !values.empty()) {
-        save.SetDictionaryMember(CLAIMS, record, std::move(values));
-        return;
+    if (Json values = *noted; values.is_object()) {
+        const bool isNoted = values.erase(value) > 0;
+        if (!values.empty()) {
+            // The record's other claims are still being paid.
+            if (isNoted) {
+                save.SetDictionaryMember(CLAIMS, record, std::move(values));
+            }
+            return;
+        }
     }
     save.RemoveDictionaryMember(CLAIMS, record);
     if (const Json* claims = save.GetDictionary(CLAIMS); claims && claims->empty()) {

@@ -42,8 +42,8 @@ public:
     /// later, with the next change, and at exit.
     void Flush();
 
-    /// Keeps the disk's value of `key` until as many `Release`, so that a change of it can follow what it depends on in
-    /// another file. The other keys are written as ever, and at exit a held key keeps what the disk has.
+    /// Writes keep `key` at the value that it has now until as many `Release`, so that a change of it can follow what
+    /// it depends on in another file. The other keys are written as ever; at exit a held key keeps that value.
     void Hold(std::string_view key);
     void Release(std::string_view key);
     /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
