@@ -1,6 +1,7 @@
 #include "minigame/STC_GameController.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
@@ -193,6 +194,10 @@ void STC_GameController::HideHitButton()
 Routine STC_GameController::ShowDialog()
 {
     co_await Seconds(1.4f);  // Let the car blow up before the panel covers it.
+    Managers::UserData().OwePrize(STC_WinPanel::PRIZE, {.Coins = _data.ExplodeRewardCoin,
+                                                        .CoinWay = CoinEarnWay::SmashTheCar,
+                                                        .Gems = _data.ExplodeRewardGem,
+                                                        .GemWay = GemEarnWay::SmashTheCar});
     Utils::CreateDoneParticle(_gameCanvasTf.Get());
     InstantiateAsset(STC_WinPanel::PATH, Utils::GetCurrentUiCanvas());
 }

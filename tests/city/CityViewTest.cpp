@@ -22,6 +22,7 @@
 #include "platform/storage/FileFaults.h"
 #include "skins/SkinManager.h"
 #include "support/GameTest.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -187,36 +188,6 @@ TEST_F(CityView, AGemBuildingCostsGemsAndPaysCoinsWithoutAPanel)
     EXPECT_EQ(PictureOf(GemBuilding), "build_fountain_2");
 }
 
-TEST_F(CityView, AGemBuildingPaysForItsLastLevelWhicheverWriteIsTheLastBeforeAKill)
-{
-    using Platform::Files::FaultInjector;
-    for (int point = 0;; ++point) {
-        Enter(0, "1");
-        OpenCard(GemBuilding);
-        Upgrade();
-        Upgrade();
-        int reached = 0;
-        {
-            const FaultInjector faults(point, FaultInjector::Fault::Stop);
-            Click("UpgradePanel/SafeArea/Bg/UpgradeBtn");
-            RunFor(2);
-            Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
-            RunFrame();
-            StopManagers();
-            reached = faults.Reached();
-        }
-        StartManagers<PuzzleStore, SkinManager, BuildManager>();
-        const bool isBought = Player().Gems() == 100 - 4 - 7 - 10;
-        EXPECT_EQ(Player().Gems(), isBought ? 79 : 89) << "stop at write " << point;
-        EXPECT_EQ(Player().Coins(), isBought ? 1150 : 1000) << "stop at write " << point;
-        if (point >= reached) {
-            break;
-        }
-        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
-        RunFrame();
-    }
-}
-
 TEST_F(CityView, AFinishedCityPaysOnceAfterItsShow)
 {
     Enter(0, "3,3,3,3,2");
@@ -358,6 +329,106 @@ TEST_F(CityView, PartsCanBePlacedByThePicture)
     EXPECT_NEAR(house.EmojiArea->WorldBounds().Min.y, picture.Center().y, 0.001);
     EXPECT_NEAR(house.EmojiArea->WorldBounds().Max.y, picture.Center().y + 0.3 * height, 0.001);
 }
+
+/// A purchase in the city, from an open card on, with each of its writes to the disk failing, or the last before a
+/// kill.
+class CityPurchase : public CityView, public WithParamInterface<std::string> {
+protected:
+    struct Purchase {
+        std::string Name;
+        int City;
+        std::string Levels;
+        int Building;
+        /// Bought before the faults begin.
+        int UpgradesBefore = 0;
+        std::function<void()> Make;
+        /// Purchases whose result a kill part of the way through this one may leave instead.
+        std::vector<std::string> OrAsIn;
+    };
+
+    CityPurchase() { KeepPreferencesOnDisk(); }
+
+    void Begin(const Purchase& purchase)
+    {
+        CloseGame();
+        Enter(purchase.City, purchase.Levels);
+        const auto& buildings = City().Buildings();
+        const auto building = std::ranges::find_if(buildings, [&](const Ref<Building>& each) {
+            return each->Data().CityId == purchase.City && each->Data().Id == purchase.Building;
+        });
+        ASSERT_NE(building, buildings.end());
+        OpenCard(static_cast<int>(building - buildings.begin()));
+        for (int upgrade = 0; upgrade < purchase.UpgradesBefore; ++upgrade) {
+            Upgrade();
+        }
+    }
+
+    StateChange Change(const Purchase& purchase)
+    {
+        return {.Begin = [this, &purchase] { Begin(purchase); },
+                .Make = purchase.Make,
+                .Close = [this] { CloseGame(); },
+                .NextStart =
+                    [this] {
+                        StartManagers<PuzzleStore, SkinManager, BuildManager>();
+                        RunFrames(3);
+                        return ReadPersistedState(Outside().Data.Path(), {"sync_data"});
+                    }};
+    }
+
+    void TakeTheGems(std::string_view button)
+    {
+        Upgrade();
+        Click(fmt::format("DoubleGemPanel/SafeArea/Bg/{}", button));
+        if (button == "RvBtn") {
+            Ads().FinishVideo(true);
+        }
+        RunFor(2);
+    }
+
+    void ClaimTheCity(std::string_view panel)
+    {
+        TakeTheGems("ClaimBtn");
+        RunFor(1.5);
+        Click(fmt::format("{}/SafeArea/RewardClaimPart/ClaimBtn", panel));
+        RunFor(2);
+        FinishTrip();
+    }
+};
+
+TEST_P(CityPurchase, LosesNothingAndPaysNothingTwiceWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    const std::vector<Purchase> purchases{
+        {"ALevelForCoins", 0, "1", 1, 0, [this] { Upgrade(); }},
+        {"ALevelForGems", 0, "1", GemBuilding, 0, [this] { Upgrade(); }},
+        {"AGemBuildingsLastLevel", 0, "1", GemBuilding, 2, [this] { Upgrade(); }},
+        {"ABuildingsLastLevelAndItsGems", 0, "3,3,2", 2, 0, [this] { TakeTheGems("ClaimBtn"); }},
+        {"ABuildingsLastLevelAndItsGemsDoubledByAVideo",
+         0,
+         "3,3,2",
+         2,
+         0,
+         [this] { TakeTheGems("RvBtn"); },
+         {"ABuildingsLastLevelAndItsGems"}},
+        {"TheLastLevelOfACity", 0, "3,3,3,3,2", 4, 0, [this] { ClaimTheCity("CompletedBlockPanel"); }},
+        {"TheLastLevelOfAScene", 5, "3,3,3,3,3,3,2", 6, 0, [this] { ClaimTheCity("CompletedCityPanel"); }},
+    };
+    const auto named = [&](const std::string& name) -> const Purchase& {
+        return *std::ranges::find(purchases, name, &Purchase::Name);
+    };
+    const Purchase& purchase = named(GetParam());
+    std::vector<PersistedState> alsoKept;
+    for (const std::string& other : purchase.OrAsIn) {
+        alsoKept.push_back(Change(named(other)).Result());
+    }
+    ExpectEveryWriteFaultToKeepTheChangeWhole(Change(purchase), alsoKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, CityPurchase,
+                         Values("ALevelForCoins", "ALevelForGems", "AGemBuildingsLastLevel",
+                                "ABuildingsLastLevelAndItsGems", "ABuildingsLastLevelAndItsGemsDoubledByAVideo",
+                                "TheLastLevelOfACity", "TheLastLevelOfAScene"),
+                         [](const auto& name) { return name.param; });
 
 }  // namespace
 }  // namespace Velmora

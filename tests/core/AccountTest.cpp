@@ -1,4 +1,5 @@
 #include "core/OnlineTest.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -137,6 +138,153 @@ TEST_F(AccountTest, IsDeletedOnlyWhenTheServerAgrees)
         EXPECT_EQ(isDeleted, status == 200);
         EXPECT_EQ(Account().IsSignedIn(), status != 200);
         EXPECT_EQ(Player().CurrentPuzzleIndex(), level);
+    }
+}
+
+/// The game's server, answering at once: the document of each account, by its session token.
+class AccountServer {
+public:
+    std::map<std::string, nlohmann::json> Copies;
+
+    std::optional<Platform::HttpResponse> Answer(const Platform::HttpRequest& request)
+    {
+        const auto answer = [](const nlohmann::json& body) {
+            return Platform::HttpResponse{.Status = 200, .Body = body.dump()};
+        };
+        if (request.Url.ends_with("user/register")) {
+            return answer({{"Id", 3}, {"Token", "three"}});
+        }
+        if (request.Url.ends_with("user/bindGoogle")) {
+            return answer({{"user", {{"Id", 2}, {"Token", "two"}}}});
+        }
+        if (!request.Url.ends_with("accountData/v2")) {
+            return Platform::HttpResponse{.Error = "offline"};
+        }
+        nlohmann::json& copy = Copies[TokenOf(request)];
+        if (copy.is_null()) {
+            copy = nlohmann::json::object();
+        }
+        if (request.Method == "GET") {
+            return answer({{"payload", copy}});
+        }
+        const nlohmann::json upload = nlohmann::json::parse(request.Body);
+        if (upload.value("lv", 0) < copy.value("lv", 0)) {
+            return answer({{"code", 40001001}});
+        }
+        copy.update(upload);
+        return answer({{"code", 0}});
+    }
+
+private:
+    static std::string TokenOf(const Platform::HttpRequest& request)
+    {
+        const auto header = std::ranges::find(request.Headers, "X-CVX-SESSION-TOKEN", &Platform::HttpHeader::Name);
+        return header == request.Headers.end() ? "" : header->Value;
+    }
+};
+
+/// Signing in and out, and merging, with each of their writes to the disk failing, or the last before a kill. The next
+/// start is offline, so that it shows what the device kept.
+class AccountChanges : public OnlineTest {
+protected:
+    struct Account {
+        std::string Save;
+        std::string Stored;
+        std::map<std::string, nlohmann::json> Server;
+    };
+
+    AccountChanges() { KeepPreferencesOnDisk(); }
+
+    StateChange Change(const Account& start, std::function<void()> make, bool isLaunchPartOfTheChange = false)
+    {
+        const auto launch = [this] {
+            Outside().Http.SetServer([this](const auto& request) { return _server.Answer(request); });
+            Launch();
+            RunFor(0.5);
+        };
+        return {.Begin =
+                    [this, start, launch, isLaunchPartOfTheChange] {
+                        StopManagers();
+                        WriteSave(start.Save);
+                        ASSERT_FALSE(Platform::Files::Write(
+                            PreferencesFile(), nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump()));
+                        _server.Copies = start.Server;
+                        if (!isLaunchPartOfTheChange) {
+                            launch();
+                        }
+                    },
+                .Make =
+                    [launch, make, isLaunchPartOfTheChange] {
+                        if (isLaunchPartOfTheChange) {
+                            launch();
+                        }
+                        make();
+                    },
+                .Close = [this] { StopManagers(); },
+                .NextStart =
+                    [this] {
+                        Outside().Http.SetServer(
+                            [](const auto&) { return Platform::HttpResponse{.Error = "offline"}; });
+                        Launch();
+                        RunFor(0.5);
+                        return ReadPersistedState(Outside().Data.Path(),
+                                                  {"sync_data", "prefs.json ACCOUNT", "prefs.json sound"});
+                    }};
+    }
+
+    static PersistedState Without(PersistedState state, std::initializer_list<std::string_view> prefixes)
+    {
+        std::erase_if(state, [&](const auto& entry) {
+            return std::ranges::any_of(prefixes,
+                                       [&](std::string_view prefix) { return entry.first.starts_with(prefix); });
+        });
+        return state;
+    }
+
+    AccountServer _server;
+};
+
+TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)
+{
+    const Account start{.Save = R"({"lv":5,"coins":100,"cars":[5]})",
+                        .Stored = Anonymous,
+                        .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
+    const StateChange signIn = Change(start, [this] {
+        Managers::Account().BindGoogle("token");
+        RunFor(1);
+    });
+    // Signed in and not yet merged: the next start that reaches the server merges.
+    PersistedState bound = Without(signIn.Result(), {"sync_data"});
+    ASSERT_TRUE(bound.contains("prefs.json ACCOUNT"));
+    bound.merge(Without(Change(start, [] {}).Result(), {"prefs"}));
+    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {bound});
+}
+
+TEST_F(AccountChanges, SigningOutLeavesTheAccountOrANewOneButNeverTheOldProgressOnTheNew)
+{
+    const Account start{
+        .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
+    const StateChange signOut = Change(start, [this] {
+        Managers::Account().SignOut([](bool) {});
+        RunFor(2);
+    });
+    ASSERT_EQ(signOut.Result().count("sync_data lv"), 0);
+    // The settings that a sign-out resets may reach the disk first. What remains is made whole by the next start that
+    // reaches the server, which merges the account's progress, or registers a new one.
+    const PersistedState signedIn = Change(start, [] {}).Result();
+    ExpectEveryWriteFaultToKeepTheChangeWhole(
+        signOut, {Without(signedIn, {"prefs.json sound"}), Without(signedIn, {"prefs.json sound", "sync_data"}), {}});
+}
+
+TEST_F(AccountChanges, AMergeAtTheStartIsSavedWhole)
+{
+    for (const char* server : {R"({"lv":5,"coins":100,"gems":7,"cars":[9]})", R"({"lv":9,"coins":100})"}) {
+        SCOPED_TRACE(server);
+        const Account start{.Save = R"({"lv":5,"coins":300,"cars":[5]})",
+                            .Stored = SignedIn,
+                            .Server = {{"one", nlohmann::json::parse(server)}}};
+        ExpectEveryWriteFaultToKeepTheChangeWhole(Change(
+            start, [this] { RunFor(1); }, true));
     }
 }
 

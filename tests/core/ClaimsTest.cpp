@@ -179,5 +179,182 @@ TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill
     }
 }
 
+TEST_F(ClaimsTest, ASaveThatFailsDuringAClaimHoldsBackNoOtherPreference)
+{
+    const Reward& gems = Rewards()[1];
+    Begin();
+    gems.Offer(*this);
+    {
+        const FaultInjector faults(0, FaultInjector::Fault::Fail);
+        Click(gems.ClaimButton);
+        RunFor(1);
+    }
+    Player().SetIsSoundOn(false);
+    RunFor(1);
+    Restart();
+    RunFor(1);
+    EXPECT_FALSE(Player().IsSoundOn());
+    EXPECT_EQ(Paid(gems), 1);
+    EXPECT_TRUE(gems.IsRecorded());
+}
+
+TEST_F(ClaimsTest, ANoteInTheFormerLayoutIsFinishedAlike)
+{
+    Stop();
+    WriteSave(R"({"coins":250,"claims":{"redeems":"SPRING","IsClaimedFollowFBReward":1,"bad":2}})");
+    Start();
+    RunFor(1);
+    EXPECT_EQ(Platform::Preferences::Get().GetString("redeems"), "SPRING");
+    EXPECT_TRUE(Player().IsClaimedFollowFBReward());
+    EXPECT_EQ(_consumed, 1);
+    EXPECT_EQ(Player().Coins(), 250);
+    EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS));
+}
+
+/// A bonus code claimed while the game talks with the server about the account.
+class ClaimsOnline : public DialogTest {
+protected:
+    static constexpr char Link[] = "corvex://push/b/SPRING";
+    static constexpr char Consume[] = "bonus/consume/SPRING";
+
+    ClaimsOnline() { KeepPreferencesOnDisk(); }
+
+    void StartSignedIn(std::string_view account)
+    {
+        WriteSave(R"({"lv":5,"coins":100})");
+        ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), nlohmann::json{{"ACCOUNT", account}}.dump()));
+        Launch();
+        Managers::Deeplink().Handler = std::make_unique<DeeplinkHandler>(&BonusPanel::Show);
+        if (Managers::Account().IsSignedIn()) {
+            Answer("accountData", R"({"payload":{"lv":5,"coins":100}})");
+        }
+        RunFor(0.5);
+    }
+
+    /// Up to the consume request, which waits for an answer.
+    void Claim()
+    {
+        Outside().Links.Activate(Link);
+        RunFor(0.6);
+        Answer(Consume, R"({"status":0,"content":{"type":"COINS","count":200}})");
+        Settle();
+        Click("BonusPanel/ClaimBtn");
+        RunFor(0.5);
+        ASSERT_THAT(TakeRequests(), Contains(fmt::format("POST {}", Consume)));
+    }
+
+    static std::string TokenOf(const Platform::HttpRequest& request)
+    {
+        for (const auto& header : request.Headers) {
+            if (header.Name == "X-CVX-SESSION-TOKEN") {
+                return header.Value;
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
+{
+    StartSignedIn(SignedIn);
+    Claim();
+    Managers::Account().SignOut([](bool) {});
+    RunFor(1);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    Answer(Consume, R"({"status":0})");
+    RunFor(0.5);
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":300})"));
+    Answer("accountData", R"({"code":0})");
+    RunFor(1);
+
+    const auto consumes = std::ranges::count_if(Outside().Http.Requests(), [](const auto& request) {
+        return request.Method == "POST" && request.Url.ends_with(Consume) && TokenOf(request) == "one";
+    });
+    EXPECT_EQ(consumes, 1);
+    EXPECT_FALSE(Managers::Account().IsSignedIn());
+}
+
+TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceItHas)
+{
+    StartSignedIn(SignedIn);
+    TakeRequests();
+    std::vector<bool> results;
+    const auto signOut = [&] {
+        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        RunFor(16);
+    };
+    {
+        const Platform::Files::FaultInjector full(0, Platform::Files::FaultInjector::Fault::Stop);
+        Open(GemBonusPanel::PATH);
+        Click("GemBonusPanel/ClaimBtn");
+        signOut();
+    }
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_TRUE(Managers::Account().IsSignedIn());
+    EXPECT_THAT(TakeRequests(), IsEmpty()) << "nothing is uploaded while the claim is paid";
+
+    RunFor(2);
+    signOut();
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":100,"gems":20})"));
+    Answer("accountData", R"({"code":0})");
+    EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+/// How a copy from the server that is further on comes in while the code is being paid.
+enum class Merge { AfterSigningIn, AfterAnOldUpload, BetweenTheClaimsTwoWrites };
+
+class ClaimsMerged : public ClaimsOnline, public WithParamInterface<Merge> {};
+
+TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
+{
+    const Merge merge = GetParam();
+    StartSignedIn(merge == Merge::AfterSigningIn ? Anonymous : SignedIn);
+    if (merge == Merge::AfterAnOldUpload) {
+        Player().SetGems(1);
+        Managers::SyncData().UploadIfDirty();
+        Answer("accountData", R"({"code":40001001})");
+    }
+    if (merge == Merge::BetweenTheClaimsTwoWrites) {
+        // The money is saved at the end of the claim's frame, its record in the next, with the merge.
+        Managers::SyncData().SyncWithServer();
+        Outside().Links.Activate(Link);
+        RunFor(0.6);
+        Answer(Consume, R"({"status":0,"content":{"type":"COINS","count":200}})");
+        Settle();
+        Tap(Interface::ScreenRect(Get("BonusPanel/ClaimBtn")).Center());
+        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
+    } else {
+        Claim();
+        if (merge == Merge::AfterSigningIn) {
+            Managers::Account().BindGoogle("token");
+            Answer("bindGoogle", R"({"user":{"Id":2,"Token":"two"}})");
+        } else {
+            Managers::SyncData().UploadIfDirty();
+        }
+        RunFrames(2);
+        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
+    }
+    RunFor(0.5);
+    Answer(Consume, R"({"status":0})");
+    RunFor(1);
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 30);
+    EXPECT_EQ(Player().Coins(), 700);
+
+    StartManagers();
+    RunFor(1);
+    EXPECT_EQ(Player().Coins(), 700) << "after a restart";
+    EXPECT_EQ(Platform::Preferences::Get().GetString("redeems"), "SPRING");
+}
+
+std::string NameOf(const TestParamInfo<Merge>& merge)
+{
+    constexpr std::array<const char*, 3> Names{"AfterSigningIn", "AfterAnOldUpload", "BetweenTheClaimsTwoWrites"};
+    return Names.at(static_cast<std::size_t>(merge.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, ClaimsMerged,
+                         Values(Merge::AfterSigningIn, Merge::AfterAnOldUpload, Merge::BetweenTheClaimsTwoWrites),
+                         NameOf);
+
 }  // namespace
 }  // namespace Velmora

@@ -1,5 +1,7 @@
+#include "city/BuildManager.h"
 #include "game/levels/PuzzleStore.h"
 #include "support/GameTest.h"
+#include "support/WriteFaults.h"
 
 #include <climits>
 
@@ -127,6 +129,60 @@ TEST_F(PlayerTest, KeepsLegacyProgressWithOrWithoutAnInstallVersion)
                   R"({"coins":10,"cars":[7,5,9],"lv":41,"classic":0,"boss":0})");
         EXPECT_FALSE(Store().Has("puzzleIdx") || Store().Has("unlockCarSkins"));
     }
+}
+
+TEST_F(PlayerTest, MovesLegacyProgressWholeWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    KeepPreferencesOnDisk();
+    const std::filesystem::path legacyCity = Outside().Data.Path() / "CityData.json";
+    const auto install = [this, legacyCity] {
+        StopManagers();
+        WriteSave(R"({"coins":10})");
+        ASSERT_FALSE(Platform::Files::Write(
+            legacyCity,
+            R"({"Cities": {"0": {"CityId": 0, "Buildings": [{"Id": 0, "Level": 3}, {"Id": 1, "Level": 2}]}}})"));
+        ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), R"({"firstLaunchTime":1,"UserdataVersion":2,
+            "InstallVersion":"1.1.0","puzzleIdx":41,"coins":700,"unlockCarSkins":"5;7","carSkin":13})"));
+    };
+    // The legacy city file may stay behind, to be read again, only as long as the save lacks what it holds.
+    const auto start = [this, legacyCity] {
+        StartManagers<BuildManager>();
+        RunFrames(2);
+        PersistedState state = ReadPersistedState(
+            Outside().Data.Path(), {"sync_data", "prefs.json UserdataVersion", "prefs.json puzzleIdx",
+                                    "prefs.json coins", "prefs.json unlockCarSkins", "prefs.json carSkin"});
+        if (Platform::Files::Exists(legacyCity) && !state.contains("sync_data building")) {
+            state.emplace("CityData.json", "kept");
+        }
+        return state;
+    };
+    install();
+    const PersistedState migrated = start();
+    ASSERT_EQ(migrated.at("sync_data coins"), "700");
+    ASSERT_EQ(migrated.at("prefs.json carSkin"), "3");
+    ASSERT_EQ(migrated.at("sync_data building"), R"({"city":0,"lvs":"3,2"})");
+    ForEachWriteFault([&](const WriteFault& fault) {
+        install();
+        int reached = 0;
+        {
+            const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
+            StartManagers<BuildManager>();
+            RunFrames(2);
+            StopManagers();
+            reached = faults.Reached();
+        }
+        EXPECT_EQ(start(), migrated) << fault.Name();
+        return reached;
+    });
+
+    install();
+    {
+        const Platform::Files::FaultInjector full(0, WriteFault::Kind::Stop);
+        StartManagers<BuildManager>();
+        RunFrames(2);
+    }
+    StopManagers();
+    EXPECT_EQ(start(), migrated) << "a full disk, with room again at the exit";
 }
 
 TEST_F(PlayerTest, IsRepairedToTheFurtherLevelAndTheDefaultSkins)

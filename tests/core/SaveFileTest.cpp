@@ -1,3 +1,4 @@
+#include "platform/storage/FileFaults.h"
 #include "support/GameTest.h"
 
 namespace Velmora {
@@ -96,6 +97,35 @@ TEST_F(SaveFileTest, IsTriedAgainAtExitAfterAFailedWrite)
 
     StopManagers();
     EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
+}
+
+TEST_F(SaveFileTest, IsTriedAgainSoonAfterAFailedWriteOrDeletion)
+{
+    using Platform::Files::FaultInjector;
+    WriteSave(R"({"lv":8})");
+    StartManagers();
+    {
+        const FaultInjector full(0, FaultInjector::Fault::Stop);
+        Player().SetCurrentPuzzleIndex(9);
+        RunFor(2);
+    }
+    EXPECT_EQ(Stored(SaveFile()), R"({"lv":8})");
+    RunFor(1.5);
+    EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
+
+    {
+        const FaultInjector faults(1, FaultInjector::Fault::Fail);
+        Document().DeleteAll();
+        RunFrames(2);
+    }
+    EXPECT_EQ(Stored(SaveFile()), R"({"lv":9})");
+    EXPECT_TRUE(Document().IsDirty());
+    RunFor(1.5);
+    EXPECT_EQ(Stored(SaveFile()), "nothing");
+    Player().SetCoins(5);
+    RunFrames(2);
+    EXPECT_EQ(Stored(SaveFile()), R"({"coins":5})");
+    EXPECT_EQ(Stored(BackupFile()), "nothing") << "the deleted progress came back as the backup";
 }
 
 TEST_F(SaveFileTest, StaysDeletedThoughWritesWereUnderWay)

@@ -14,6 +14,8 @@
 #include "core/ui/panels/ErrorPanel.h"
 #include "core/ui/panels/Toast.h"
 #include "engine/input/Lifecycle.h"
+#include "engine/text/Localization.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -64,6 +66,41 @@ TEST_F(SettingsDialogsTest, SwitchesFollowTheStoredChoiceAndAnswerOnRowAndKnobAl
 
     Click("BackBtn");
     EXPECT_FALSE(SettingPanel::IsShowing);
+}
+
+TEST_F(SettingsDialogsTest, AChoiceIsKeptWholeWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    KeepPreferencesOnDisk();
+    const auto change = [this](std::function<void()> make) {
+        return StateChange{
+            .Begin =
+                [this] {
+                    StopManagers();
+                    ASSERT_FALSE(Platform::Files::Write(
+                        PreferencesFile(), nlohmann::json{{"ACCOUNT", Anonymous}, {"selected-locale", "en"}}.dump()));
+                    Start({});
+                    Localization::Get().SetLocale("en");
+                    Open(SettingPanel::PATH);
+                },
+            .Make = std::move(make),
+            .Close = [this] { StopManagers(); },
+            .NextStart =
+                [this] {
+                    Start({});
+                    return ReadPersistedState(Outside().Data.Path(),
+                                              {"prefs.json sound", "prefs.json vibrate", "prefs.json selected-locale"});
+                }};
+    };
+    for (const auto& [name, make] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"sound", [this] { Click("SoundBtn"); }},
+             {"vibration", [this] { Click("VibrateBtn"); }},
+             {"language", [this] {
+                  Managers::Localization().SetCurrentLanguage(SystemLanguage::French);
+                  Settle();
+              }}}) {
+        SCOPED_TRACE(name);
+        ExpectEveryWriteFaultToKeepTheChangeWhole(change(make));
+    }
 }
 
 TEST_F(SettingsDialogsTest, ASignedInPlayerFindsSigningOutAboveTheDeletion)

@@ -9,6 +9,7 @@
 #include "minigame/hud/CountdownHud.h"
 #include "minigame/hud/HealthBar.h"
 #include "minigame/hud/STC_DebugInfo.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora::STC {
 namespace {
@@ -139,6 +140,44 @@ TEST_F(FightHudTest, AVideoThatEndsAfterTheSceneIsLeftPaysNothing)
     Enter();
     Ads().FinishVideo(true);
     EXPECT_EQ(Player().Gems(), 0);
+}
+
+TEST_F(FightHudTest, AWonPrizeIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    KeepPreferencesOnDisk();
+    const auto change = [this](std::string_view button) {
+        return StateChange{.Begin =
+                               [this] {
+                                   CloseGame();
+                                   WriteSave(R"({"lv":20,"coins":100,"gems":3})");
+                                   std::filesystem::remove(PreferencesFile());
+                                   StartManagers();
+                                   Enter();
+                                   SkipIntro();
+                               },
+                           .Make =
+                               [this, button] {
+                                   Win();
+                                   TapWin(button);
+                                   if (button == "RewardBtn") {
+                                       Ads().FinishVideo(true);
+                                   }
+                                   RunFor(0.5);
+                               },
+                           .Close = [this] { CloseGame(); },
+                           .NextStart =
+                               [this] {
+                                   StartManagers();
+                                   RunFrames(3);
+                                   return ReadPersistedState(Outside().Data.Path(), {"sync_data"});
+                               }};
+    };
+    const StateChange claimed = change("ClaimBtn");
+    StateChange offered = claimed;
+    offered.Make = [this] { Win(); };
+    EXPECT_EQ(offered.Result(), claimed.Result()) << "a kill while the prize is offered pays it as it stands";
+    ExpectEveryWriteFaultToKeepTheChangeWhole(claimed);
+    ExpectEveryWriteFaultToKeepTheChangeWhole(change("RewardBtn"), {claimed.Result()});
 }
 
 }  // namespace

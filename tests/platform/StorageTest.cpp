@@ -1,3 +1,4 @@
+#include "platform/base/Clock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -138,6 +139,48 @@ TEST_F(PreferencesTest, RetriesAFailedWriteAtExit)
         EXPECT_EQ(OnDisk(), nullptr);
     }
     EXPECT_EQ(OnDisk()["coins"], 50);
+}
+
+TEST_F(PreferencesTest, RetriesAFailedWriteASecondLater)
+{
+    VirtualClock clock(0, 1);
+    Preferences preferences(_file);
+    {
+        const FullDisk full;
+        preferences.SetInt("sound", 0);
+        preferences.Flush();
+        EXPECT_EQ(OnDisk(), nullptr);
+    }
+    clock.Advance(0.5);
+    preferences.Flush();
+    EXPECT_EQ(OnDisk(), nullptr) << "too soon";
+    clock.Advance(0.5);
+    preferences.Flush();
+    EXPECT_EQ(OnDisk()["sound"], 0);
+}
+
+TEST_F(PreferencesTest, KeepTheDisksValueOfAHeldKeyAndWriteTheRest)
+{
+    {
+        Preferences preferences(_file);
+        preferences.SetInt("claimed", 0);
+        preferences.Flush();
+        preferences.Hold("claimed");
+        preferences.Hold("claimed");
+        preferences.Hold("new");
+        preferences.SetInt("claimed", 1);
+        preferences.SetString("new", "code");
+        preferences.SetInt("sound", 0);
+        preferences.Flush();
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"claimed", 0}, {"sound", 0}}));
+
+        preferences.Release("claimed");
+        EXPECT_EQ(OnDisk()["claimed"], 0);
+        preferences.Release("claimed");
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"claimed", 1}, {"sound", 0}}));
+        preferences.SetInt("sound", 1);
+    }
+    EXPECT_EQ(OnDisk(), nlohmann::json({{"claimed", 1}, {"sound", 1}})) << "at exit, still without what is held";
 }
 
 TEST_F(PreferencesTest, SetsADamagedFileAsideAndSkipsForeignValues)

@@ -1,5 +1,6 @@
 #include "skins/shop/SkinPanel.h"
 #include "support/LevelTest.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -56,6 +57,45 @@ TEST_P(Shop, OffersAWayToEarnToAPlayerWhoIsOneShort)
     EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(coins, gems));
     EXPECT_FALSE(Wanted().IsUnlocked());
     EXPECT_TRUE(IsOpen(GetParam().Offer));
+}
+
+TEST_P(Shop, LosesNothingWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    KeepPreferencesOnDisk();
+    const auto begin = [this] {
+        CloseGame();
+        GameData::ClearCurrent();
+        WriteSave(fmt::format(R"({{"lv":5,"coins":{},"gems":{}}})", GetParam().Coins, GetParam().Gems));
+        std::filesystem::remove(PreferencesFile());
+        Restart();
+        Load({.Width = 4, .Height = 6, .Cars = {CarData{}}});
+        Panel::Open(SkinPanel::PATH);
+        RunFor(1);
+    };
+    const auto buy = [this] {
+        World::Get().FindAll<SkinPanel>().at(0)->OnClickCell(Wanted());
+        RunFor(1);
+    };
+    const auto nextStart = [this] {
+        Restart();
+        RunFrames(3);
+        return ReadPersistedState(Outside().Data.Path(), {"sync_data", "prefs.json themeSkin"});
+    };
+    const auto close = [this] {
+        CloseGame();
+        GameData::ClearCurrent();
+    };
+    const StateChange bought{.Begin = begin, .Make = buy, .Close = close, .NextStart = nextStart};
+    const StateChange worn{.Begin = begin,
+                           .Make =
+                               [this, buy] {
+                                   buy();
+                                   TapWhenReady("UnlockSkinPanel/ContinueBtn");
+                                   RunFor(1);
+                               },
+                           .Close = close,
+                           .NextStart = nextStart};
+    ExpectEveryWriteFaultToKeepTheChangeWhole(worn, {bought.Result()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, Shop,

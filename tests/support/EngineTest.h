@@ -17,7 +17,9 @@ protected:
     static constexpr double FrameLength = 1.0 / 60;
     static constexpr double UnixStart = 1'800'000'000;
 
-    EngineTest() { World::Get().AddScene("Test"); }
+    static constexpr char TestSceneName[] = "Test";
+
+    EngineTest() { World::Get().AddScene(TestSceneName); }
     ~EngineTest() override { EXPECT_THAT(TakeErrors(), testing::IsEmpty()); }
 
     void RunFrame(double length = FrameLength)

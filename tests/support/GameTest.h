@@ -1,10 +1,12 @@
 // The fixture of tests that need the game's managers.
 #pragma once
 
+#include "Script/Utils/Lifetime/IndestructibleRoot.h"
 #include "core/bridge/CallBridge.h"
 #include "core/startup/CoreManagers.h"
 #include "core/sync/SyncDataManager.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "standins/StandIns.h"
 #include "support/FakeServices.h"
 #include "support/InterfaceTest.h"
@@ -37,6 +39,9 @@ protected:
     void CreateManagers()
     {
         StopManagers();
+        if (_isPreferencesOnDisk) {
+            _filePreferences.emplace(PreferencesFile());
+        }
         Managers& managers = Managers::Create();
         AddCoreManagers(managers);
         (managers.Add<More>(), ...);
@@ -54,7 +59,26 @@ protected:
             CallBridge::DefaultInstance()->GetNode().DestroyNow();
         }
         Outside().Workers.WaitUntilIdle();
+        _filePreferences.reset();
     }
+
+    /// As the process ends: the scenes go, and the managers with the last frame's writes.
+    void CloseGame()
+    {
+        Toolkit::ExtentionHelper::S_DestroyIndestructibleRoot();
+        for (Scene* scene : World::Get().Scenes()) {
+            if (scene->Name() != TestSceneName) {
+                World::Get().RemoveScene(*scene);
+            }
+        }
+        RunFrame();
+        StopManagers();
+    }
+
+    /// From the next start on, the preferences live in the data folder as the game's do, so that a restart finds only
+    /// what reached the disk. Until then they are in memory, where a test may set them.
+    void KeepPreferencesOnDisk() { _isPreferencesOnDisk = true; }
+    std::filesystem::path PreferencesFile() { return Outside().Data.Path() / "prefs.json"; }
 
     void RunUntil(const std::function<bool()>& condition)
     {
@@ -93,6 +117,8 @@ private:
     }
 
     StandIns _standIns;
+    bool _isPreferencesOnDisk = false;
+    std::optional<Platform::Preferences> _filePreferences;
 };
 
 }  // namespace Velmora

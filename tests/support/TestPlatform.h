@@ -27,9 +27,10 @@ struct TestPlatform {
     Drive::RecordingUrlOpener Urls;
     Drive::ScriptedPicturePicker Picker;
 
-    /// Waits for the last frame's background work first, so that a test repeats exactly.
+    /// Ends the last frame as the game's loop does, and waits for its background work, so that a test repeats exactly.
     void BeginFrame()
     {
+        Platform::Preferences::Get().Flush();
         Workers.WaitUntilIdle();
         Platform::DeliverMessages();
     }

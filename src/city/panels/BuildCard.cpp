@@ -3,6 +3,7 @@
 #include "city/BuildManager.h"
 #include "city/buildings/Building.h"
 #include "city/controller/BuildController.h"
+#include "city/panels/CompletedPanel.h"
 #include "city/panels/DoubleGemPanel.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/audio/AudioEffects.h"
@@ -230,13 +231,33 @@ void BuildCard::Buy()
     }
     BuildManager& build = Managers::Build();
     build.UpgradeBuilding(_data);
-    if (_data.IsMaxLevel() && _data.IsGemBuilding()) {
-        // Paid with the purchase, in the same write, as there is nothing to choose; the coins fly once the clip ends.
-        Managers::UserData().RewardCoins(_data.UnlockSetting()->Reward, CoinEarnWay::FullBuilding);
+    if (_data.IsMaxLevel()) {
+        OweRewards();
     }
     BuildManager::LogUpgradeBuildEvent(_data);
     if (_data.Level() <= 1) {
         Managers::Analytics().SetUserProperty(AnalyticsUserProperties::BUILDINGS, build.GetTotalUnlockBuildingCount());
+    }
+}
+
+void BuildCard::OweRewards() const
+{
+    UserDataManager& player = Managers::UserData();
+    const int reward = _data.UnlockSetting()->Reward;
+    if (_data.IsGemBuilding()) {
+        // Paid with the purchase, in the same write, as there is nothing to choose; the coins fly once the clip ends.
+        player.RewardCoins(reward, CoinEarnWay::FullBuilding);
+        return;
+    }
+    // Noted with the purchase, for the panels that follow the clip to pay, so that a kill before them loses neither.
+    player.OwePrize(DoubleGemPanel::PRIZE, {.Gems = reward, .GemWay = GemEarnWay::FullBuilding});
+    if (Managers::Build().IsCityFullOfCoinBuildingMaxLevel(_data.CityId)) {
+        const CityConfig& city = *BuildManager::GetCityConfigById(_data.CityId);
+        const bool isSceneDone = BuildManager::IsLastCityInCurScene(_data.CityId);
+        player.OwePrize(CompletedPanel::PRIZE, {.Coins = city.CoinRewards,
+                                                .CoinWay = CoinEarnWay::FinishCity,
+                                                .Gems = isSceneDone ? city.GemRewards : 0,
+                                                .GemWay = GemEarnWay::FinishCity});
     }
 }
 

@@ -51,6 +51,8 @@ private:
     void UpdateUpgradeBtn();
 
     void Buy();
+    /// What the building's last level earns.
+    void OweRewards() const;
     void PlayUpgradeAnim();
     Routine FillProgress(float target);
     void ShowUpgradeOnBuilding();

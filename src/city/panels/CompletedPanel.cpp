@@ -61,6 +61,7 @@ void CompletedPanel::OnClaimBtnClicked()
 {
     if (_claimBtn->IsInteractable()) {
         _claimBtn->SetInteractable(false);
+        Managers::UserData().ForgetPrize(PRIZE);
         PayRewards(*_city);
         StartRoutine(ClosePanel());
     }

@@ -8,6 +8,9 @@ namespace Velmora {
 
 class CompletedPanel : public CelebrationDialog {
 public:
+    /// The prize that the city's last level notes for the panel to pay.
+    static constexpr std::string_view PRIZE = "city";
+
     /// Starts the show. The record is the table's, which lives for the whole run.
     void Init(const CityConfig& city);
     void OnClaimBtnClicked();

@@ -1,6 +1,8 @@
 #include "city/panels/DoubleGemPanel.h"
 
 #include "city/controller/BuildController.h"
+#include "core/player/UserDataManager.h"
+#include "core/startup/Managers.h"
 #include "engine/anim/Tweens.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +47,7 @@ void DoubleGemPanel::Pay(int gems)
     CanvasGroup& group = GetNode().Require<CanvasGroup>();
     Tweens::Kill(group);
     Tweens::Fade(group, 0, Panel::PANEL_LOAD_DURATION).Play();
+    Managers::UserData().ForgetPrize(PRIZE);
     GemHud::Pay(gems, GemEarnWay::FullBuilding, Guard(&DoubleGemPanel::Finish));
 }
 

@@ -8,6 +8,8 @@ namespace Velmora {
 class DoubleGemPanel final : public RewardDialog {
 public:
     static constexpr std::string_view PATH = "City/Prefab/DoubleGemPanel.prefab";
+    /// The prize that a building's last level notes for the panel to pay.
+    static constexpr std::string_view PRIZE = "building";
 
     void SetValue(int value);
     void OnClaimClicked();

@@ -12,6 +12,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/system/Device.h"
 
+#include <array>
+
 namespace Velmora {
 
 using namespace Platform;
@@ -105,11 +107,21 @@ void AccountManager::DeleteAccount(Callback callback)
 
 void AccountManager::StartAfresh()
 {
+    // The record of the account leaves the disk only after its progress has: a start that found the progress without
+    // the account would hand it to a new one.
+    static constexpr std::array AccountKeys{UserDataKeys::ACCOUNT_TOKEN, UserDataKeys::ACCOUNT_INFO};
     _accountInfo = {};
-    Preferences::Get().Delete(UserDataKeys::ACCOUNT_TOKEN);
-    Preferences::Get().Delete(UserDataKeys::ACCOUNT_INFO);
+    for (const std::string_view key : AccountKeys) {
+        Preferences::Get().Hold(key);
+        Preferences::Get().Delete(key);
+    }
     Managers::UserData().ResetAfterSignOut();
     Managers::SyncData().DeleteAll();
+    Managers::SyncData().WhenSaved([] {
+        for (const std::string_view key : AccountKeys) {
+            Preferences::Get().Release(key);
+        }
+    });
     SignInAnonymously();
 }
 

@@ -1,6 +1,7 @@
 // Rewards paid once: the money, and the preference that records why.
 #include "core/player/UserDataManager.h"
 
+#include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/TextUtils.h"
 #include "core/startup/Managers.h"
 #include "core/sync/SyncDataManager.h"
@@ -8,6 +9,8 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
+
+#include <charconv>
 
 namespace Velmora {
 
@@ -18,16 +21,22 @@ namespace {
 
 constexpr std::string_view CodeSeparator = ";";
 
-bool IsCodeList(std::string_view record)
-{
-    return record == UserDataKeys::RedeemedTokens;
-}
+/// What a record stores: a list of the codes claimed, a switch, or a text.
+enum class RecordKind { Codes, Flag, Text };
 
 /// Only these may be written from the save, whatever it holds.
-bool IsClaimRecord(std::string_view record)
+std::optional<RecordKind> KindOf(std::string_view record)
 {
-    return IsCodeList(record) || record == UserDataKeys::IsClaimedFollowFBReward ||
-           record == UserDataKeys::ClaimedAppUpdateRewardVersion;
+    if (record == UserDataKeys::RedeemedTokens) {
+        return RecordKind::Codes;
+    }
+    if (record == UserDataKeys::IsClaimedFollowFBReward) {
+        return RecordKind::Flag;
+    }
+    if (record == UserDataKeys::ClaimedAppUpdateRewardVersion) {
+        return RecordKind::Text;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> CodesIn(std::string_view joined)
@@ -59,7 +68,7 @@ std::string TextOf(const std::variant<int, std::string>& value)
 void Record(std::string_view record, const std::variant<int, std::string>& value)
 {
     Preferences& preferences = Preferences::Get();
-    if (IsCodeList(record)) {
+    if (KindOf(record) == RecordKind::Codes) {
         const std::string& code = std::get<std::string>(value);
         std::vector<std::string> codes = CodesIn(preferences.GetString(record));
         if (std::ranges::find(codes, code) == codes.end()) {
@@ -73,63 +82,87 @@ void Record(std::string_view record, const std::variant<int, std::string>& value
     }
 }
 
-/// The claims noted in the save, each code on its own.
-std::vector<std::pair<std::string, std::variant<int, std::string>>> NotedClaims()
+/// A claim as the save notes it.
+struct NotedClaim {
+    std::string Record;
+    std::variant<int, std::string> Value;
+    int Coins = 0;
+    int Gems = 0;
+};
+
+std::optional<std::variant<int, std::string>> ValueOf(RecordKind kind, const std::string& text)
 {
-    std::vector<std::pair<std::string, std::variant<int, std::string>>> claims;
+    if (kind != RecordKind::Flag) {
+        return text;
+    }
+    int flag = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), flag);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(flag) : std::nullopt;
+}
+
+/// The claims noted in the save, each code on its own. A note from before the money was noted with it pays nothing
+/// back.
+std::vector<NotedClaim> NotedClaims()
+{
+    std::vector<NotedClaim> claims;
     const Json* noted = Managers::SyncData().GetDictionary(CLAIMS);
     if (!noted) {
         return claims;
     }
+    const auto paid = [](const Json& money, std::string_view currency) {
+        return std::max(0, DictionaryExtension::GetInt(money, currency, 0));
+    };
     for (const auto& item : noted->items()) {
         const std::string& record = item.key();
-        const Json& value = item.value();
-        if (!IsClaimRecord(record)) {
+        const Json& values = item.value();
+        const std::optional<RecordKind> kind = KindOf(record);
+        if (!kind) {
             Log::Warning("The save notes a claim of \"{}\", which nothing records", record);
-        } else if (IsCodeList(record) && value.is_string()) {
-            for (std::string& code : CodesIn(value.get<std::string>())) {
-                claims.emplace_back(record, std::move(code));
+        } else if (values.is_object()) {
+            for (const auto& [text, money] : values.items()) {
+                if (const auto value = ValueOf(*kind, text); value && money.is_object()) {
+                    claims.push_back({record, *value, paid(money, "coins"), paid(money, "gems")});
+                }
             }
-        } else if (value.is_string()) {
-            claims.emplace_back(record, value.get<std::string>());
-        } else if (const auto number = value.is_number_integer() ? NumberOf<int>(value) : std::nullopt) {
-            claims.emplace_back(record, *number);
+        } else if (*kind == RecordKind::Codes && values.is_string()) {
+            for (std::string& code : CodesIn(values.get<std::string>())) {
+                claims.push_back({record, std::move(code)});
+            }
+        } else if (values.is_string()) {
+            claims.push_back({record, values.get<std::string>()});
+        } else if (const auto number = values.is_number_integer() ? NumberOf<int>(values) : std::nullopt) {
+            claims.push_back({record, *number});
         }
     }
     return claims;
 }
 
-void Note(std::string_view record, const std::variant<int, std::string>& value)
+void Note(const NotedClaim& claim)
 {
     SyncDataManager& save = Managers::SyncData();
-    if (!IsCodeList(record)) {
-        std::visit([&](const auto& held) { save.SetDictionaryMember(CLAIMS, record, held); }, value);
-        return;
-    }
-    const Json* noted = save.GetDictionaryMember(CLAIMS, record);
-    std::vector<std::string> codes = CodesIn(noted && noted->is_string() ? noted->get<std::string>() : "");
-    codes.push_back(std::get<std::string>(value));
-    save.SetDictionaryMember(CLAIMS, record, Join(codes));
+    const Json* noted = save.GetDictionaryMember(CLAIMS, claim.Record);
+    Json values = noted && noted->is_object() ? *noted : Json::object();
+    values[TextOf(claim.Value)] = {{"coins", claim.Coins}, {"gems", claim.Gems}};
+    save.SetDictionaryMember(CLAIMS, claim.Record, std::move(values));
 }
 
 }  // namespace
 
 void UserDataManager::Claim(const RewardClaim& claim)
 {
-    Preferences& preferences = Preferences::Get();
     // The record must not reach the disk before the money: a kill between the two would leave a reward claimed and
     // never paid.
-    preferences.HoldWrites();
+    Preferences::Get().Hold(claim.Record);
     if (claim.Coins != 0) {
         RewardCoins(claim.Coins, claim.CoinWay);
     }
     if (claim.Gems != 0) {
         RewardGems(claim.Gems, claim.GemWay);
     }
-    Note(claim.Record, claim.Value);
+    Note({std::string(claim.Record), claim.Value, claim.Coins, claim.Gems});
     Record(claim.Record, claim.Value);
     Managers::SyncData().WhenSaved(Guard([this, record = std::string(claim.Record), value = TextOf(claim.Value)] {
-        Preferences::Get().ReleaseWrites();
+        Preferences::Get().Release(record);
         Preferences::Get().WhenWritten(Guard([this, record, value] { FinishClaim(record, value); }));
     }));
 }
@@ -144,24 +177,31 @@ Routine UserDataManager::FinishInterruptedClaims()
     if (!Managers::SyncData().GetValue(CLAIMS)) {
         co_return;
     }
-    const auto claims = NotedClaims();
+    const std::vector<NotedClaim> claims = NotedClaims();
     // What cannot be finished is dropped, so that the note goes once the rest is settled.
     Managers::SyncData().SetValue(CLAIMS, Json::object());
-    for (const auto& [record, value] : claims) {
-        Note(record, value);
-        Record(record, value);
+    for (const NotedClaim& claim : claims) {
+        Note(claim);
+        Record(claim.Record, claim.Value);
     }
     Log::Info("Finishing {} claims that the last run left unrecorded", claims.size());
     // Their finishers belong to managers that start later.
     co_await Until(&Managers::IsReady);
     Preferences::Get().WhenWritten(Guard([this, claims] {
-        for (const auto& [record, value] : claims) {
-            FinishClaim(record, TextOf(value));
+        for (const NotedClaim& claim : claims) {
+            FinishClaim(claim.Record, TextOf(claim.Value));
         }
         if (claims.empty()) {
             Managers::SyncData().RemoveValue(CLAIMS);
         }
     }));
+}
+
+void UserDataManager::GiveBackClaimedMoney()
+{
+    for (const NotedClaim& claim : NotedClaims()) {
+        GiveBack(claim.Coins, claim.Gems);
+    }
 }
 
 void UserDataManager::FinishClaim(std::string_view record, const std::string& value)
@@ -181,13 +221,13 @@ void UserDataManager::SettleClaim(std::string_view record, const std::string& va
     if (!noted) {
         return;  // Forgotten with the document.
     }
-    if (IsCodeList(record) && noted->is_string()) {
-        std::vector<std::string> codes = CodesIn(noted->get<std::string>());
-        if (const auto code = std::ranges::find(codes, value); code != codes.end()) {
-            codes.erase(code);
-        }
-        if (!codes.empty()) {
-            save.SetDictionaryMember(CLAIMS, record, Join(codes));
+    if (Json values = *noted; values.is_object()) {
+        const bool isNoted = values.erase(value) > 0;
+        if (!values.empty()) {
+            // The record's other claims are still being paid.
+            if (isNoted) {
+                save.SetDictionaryMember(CLAIMS, record, std::move(values));
+            }
             return;
         }
     }

@@ -66,6 +66,8 @@ public:
 
     // The win panel's bars, from 0 to 1. They are asked once the win has been counted, and read 0 again when full.
 
+    /// The latest classic win has filled the coin box.
+    bool IsBoxFull() const { return GetCurrentRewardProgressValue() <= 0; }
     /// The classic wins at which the present stage of the coin box began.
     int GetLastStageCount() const;
     /// The classic wins that fill one box in the present stage.
@@ -172,12 +174,27 @@ public:
         int Gems = 0;
         GemEarnWay GemWay = GemEarnWay::Cheat;
     };
-    /// The preference changes at once; the money does, through `RewardCoins` and `RewardGems`.
+    /// The preference changes at once; the money does, through `RewardCoins` and `RewardGems`. A copy from the server
+    /// that replaces the document while the claim is being paid is given the money again.
     void Claim(const RewardClaim& claim);
     /// What remains to be done once a claim of `record` is on the disk, in this run or the next. The claim is settled
     /// when `finish` calls its second argument; until then every start finishes it again.
     using ClaimFinisher = std::function<void(const std::string& value, std::function<void()> settled)>;
     void SetClaimFinisher(std::string_view record, ClaimFinisher finish);
+
+    // Prizes that a saved change has won, and a panel pays in the way the player chooses: they are noted in the save
+    // with the change that wins them, and a start that finds one unpaid pays it as it stands.
+
+    struct Prize {
+        int Coins = 0;
+        CoinEarnWay CoinWay = CoinEarnWay::Cheat;
+        int Gems = 0;
+        GemEarnWay GemWay = GemEarnWay::Cheat;
+    };
+    /// In the frame of the change. A prize of the same name that is still noted is replaced.
+    void OwePrize(std::string_view name, const Prize& prize);
+    /// In the frame in which the panel pays it.
+    void ForgetPrize(std::string_view name);
 
     int UserDataVersion() const { return GetInt(UserDataKeys::UserDataVersion, 0); }
     void SetUserDataVersion(int version) { SetInt(UserDataKeys::UserDataVersion, version); }
@@ -195,8 +212,12 @@ private:
     void Migrate();
 
     Routine FinishInterruptedClaims();
+    Routine PayPrizesLeftUnpaid();
+    void GiveBackClaimedMoney();
     void FinishClaim(std::string_view record, const std::string& value);
     void SettleClaim(std::string_view record, const std::string& value);
+    /// What a merge took away, and was paid already: it tells no listener.
+    void GiveBack(int coins, int gems);
 
     std::map<std::string, ClaimFinisher, std::less<>> _claimFinishers;
 };

@@ -8,16 +8,22 @@
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Json.h"
 
+#include <array>
+
 namespace Velmora {
 
 namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
 
-/// The claims that this device is in the middle of paying are its own: no other device can finish them.
-Json WithoutClaims(Json data)
+/// What this device is in the middle of paying is its own: no other device can finish it.
+constexpr std::array DeviceKeys{SyncUserDataKeys::CLAIMS, SyncUserDataKeys::PRIZES};
+
+Json WithoutDeviceKeys(Json data)
 {
-    data.erase(std::string(SyncUserDataKeys::CLAIMS));
+    for (const std::string_view key : DeviceKeys) {
+        data.erase(std::string(key));
+    }
     return data;
 }
 
@@ -65,12 +71,15 @@ bool SyncDataManager::OnFetched(const std::string& response)
         return false;
     }
 
-    const Json* claims = GetValue(SyncUserDataKeys::CLAIMS);
-    std::optional<Json> localClaims = claims ? std::optional(*claims) : std::nullopt;
-    Json updates = WithoutClaims(MergeData(WithoutClaims(*serverData), Data()));
-    if (localClaims) {
-        Data()[std::string(SyncUserDataKeys::CLAIMS)] = std::move(*localClaims);
+    Json deviceEntries = Json::object();
+    for (const std::string_view key : DeviceKeys) {
+        if (const Json* entry = GetValue(key)) {
+            deviceEntries[std::string(key)] = *entry;
+        }
     }
+    const bool isReplaced = IsFurther(*serverData, Data());
+    Json updates = WithoutDeviceKeys(MergeData(WithoutDeviceKeys(*serverData), Data()));
+    Data().update(deviceEntries);
     ++_revision;
     _needFetchServerData = false;
     _hasLocalChange = !updates.empty();
@@ -80,6 +89,9 @@ bool SyncDataManager::OnFetched(const std::string& response)
             updates[PrimaryKey] = Data()[PrimaryKey];
         }
         UploadServer(updates);
+    }
+    if (isReplaced) {
+        OnReplacedByServer.Emit();
     }
     SaveData();
     return true;
@@ -93,7 +105,7 @@ void SyncDataManager::UploadIfDirty()
     if (_needFetchServerData) {
         SyncWithServer();
     } else {
-        UploadServer(WithoutClaims(Data()));
+        UploadServer(Data());
     }
 }
 
@@ -107,10 +119,17 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
     // A server that holds newer data asks for a merge, after which what it lacks is uploaded; a second such answer
     // means that another device keeps racing this one.
     constexpr int MostExchanges = 3;
+    // A bonus code's consume request answers within its time-out. A claim that takes longer has its record stuck on
+    // the way to a full disk, and what it paid stays on this device meanwhile.
+    constexpr float MostClaimWait = 15;
+    constexpr float ClaimPoll = 0.25f;
     const auto isIdle = [this] { return !_isSyncing; };
 
     co_await Managers::Account().UntilStarted();
-    bool isFailed = false;
+    for (float waited = 0; IsPayingClaims() && waited < MostClaimWait; waited += ClaimPoll) {
+        co_await Seconds(ClaimPoll);
+    }
+    bool isFailed = IsPayingClaims();
     for (int exchange = 0; !isFailed && exchange < MostExchanges; ++exchange) {
         co_await Until(isIdle);
         if (!HasUnsentChanges()) {
@@ -125,7 +144,7 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
         co_await Until(isIdle);
         isFailed = !*isFetched || (!_needFetchServerData && _hasLocalChange);
     }
-    callback(!HasUnsentChanges());
+    callback(!isFailed && !HasUnsentChanges());
 }
 
 bool SyncDataManager::HasUnsentChanges() const
@@ -133,11 +152,23 @@ bool SyncDataManager::HasUnsentChanges() const
     return Managers::Account().IsSignedIn() && (_needFetchServerData || _hasLocalChange);
 }
 
+bool SyncDataManager::IsPayingClaims() const
+{
+    const Json* claims = GetDictionary(SyncUserDataKeys::CLAIMS);
+    return claims && !claims->empty();
+}
+
 void SyncDataManager::UploadServer(const Json& data)
 {
+    // Until its claim is settled, the money of a claim is this device's alone, so that a copy from the server that
+    // replaces the document can be given it back without paying it twice.
+    if (IsPayingClaims()) {
+        _hasLocalChange = true;
+        return;
+    }
     _isSyncing = true;
     Managers::Network().POST(
-        Endpoint, data,
+        Endpoint, WithoutDeviceKeys(data),
         Guard([this, account = _accountSerial, revision = _revision](bool, const std::string& response) {
             if (account == _accountSerial) {
                 OnUploaded(revision, response);

@@ -25,6 +25,22 @@ Routine AtEndOfFrame(std::function<void()> action)
     action();
 }
 
+/// Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup.
+std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
+                      bool isForgetting, bool isEmpty)
+{
+    if (!isForgetting) {
+        return Files::WriteWithBackup(file, text, backup);
+    }
+    if (std::error_code error = Files::Remove(backup)) {
+        return error;
+    }
+    if (std::error_code error = Files::Remove(file)) {
+        return error;
+    }
+    return isEmpty ? std::error_code() : Files::Write(file, text);
+}
+
 }  // namespace
 
 void SyncDataManager::Startup()
@@ -36,9 +52,13 @@ void SyncDataManager::Startup()
 
 void SyncDataManager::OnDestroy()
 {
-    // The workers finish what they were given before the process ends.
-    if (IsDirty()) {
-        Write();
+    // The last save is made here and now, so that what waits for it, as a preference that must follow it, can still.
+    _isClosing = true;
+    if (IsDirty() && !_dataFileName.empty()) {
+        Workers::Get().WaitUntilIdle();
+        _isSaveWaiting = false;
+        OnWritten(_revision, Store(_dataFileName, GetBackupFileName(), JsonUtils::Serialize(Data()), _isForgetting,
+                                   Data().empty()));
     }
 }
 
@@ -97,23 +117,40 @@ void SyncDataManager::Write()
     }
     _isWriting = true;
     const auto error = std::make_shared<std::error_code>();
-    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(),
-                        text = JsonUtils::Serialize(Data())] { *error = Files::WriteWithBackup(file, text, backup); },
+    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
+                        isForgetting = _isForgetting,
+                        isEmpty = Data().empty()] { *error = Store(file, backup, text, isForgetting, isEmpty); },
                        Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
 }
 
 void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
 {
     _isWriting = false;
-    if (error) {
-        Log::Warning("The progress could not be saved: {}", error.message());
-    } else {
+    if (!error) {
         _writtenRevision = std::max(_writtenRevision, revision);
+        _isForgetting &= _forgottenRevision > revision;
+        _isFailing = false;
+    } else if (!std::exchange(_isFailing, true)) {
+        Log::Warning("The progress could not be saved: {}", error.message());
+    }
+    if (error && !_isClosing && !std::exchange(_isRetryDue, true)) {
+        StartRoutine(SaveAgainSoon());
     }
     if (std::exchange(_isSaveWaiting, false)) {
         Write();
     }
     RunSaveWaiters();
+}
+
+Routine SyncDataManager::SaveAgainSoon()
+{
+    constexpr float RetryDelay = 1;
+
+    co_await Seconds(RetryDelay);
+    _isRetryDue = false;
+    if (IsDirty()) {
+        SaveData();
+    }
 }
 
 void SyncDataManager::WhenSaved(std::function<void()> then)
@@ -132,16 +169,13 @@ void SyncDataManager::RunSaveWaiters()
 
 void SyncDataManager::DeleteAll()
 {
-    Workers::Get().Run([file = _dataFileName, backup = GetBackupFileName()] {
-        Files::Remove(backup);
-        Files::Remove(file);
-    });
     Data() = Json::object();
-    _writtenRevision = _revision;
-    _isSaveWaiting = false;
+    // A change of the disk like any other, which is saved, tried again when it fails, and waited for by `WhenSaved`.
+    _forgottenRevision = ++_revision;
+    _isForgetting = true;
     _hasLocalChange = false;
     NotifyAccountChanged();
-    RunSaveWaiters();
+    SaveData();
     OnDataUpdated.Emit();
 }
 

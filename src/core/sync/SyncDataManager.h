@@ -21,6 +21,9 @@ public:
 
     /// Raised when the document has changed under its readers: after a merge, and after `DeleteAll`.
     Signal<> OnDataUpdated;
+    /// Raised, before `OnDataUpdated`, when a copy from the server that is further on has replaced the document. The
+    /// entries that stay on this device are still there.
+    Signal<> OnReplacedByServer;
 
     int UploadIntervalSeconds = 300;
 
@@ -34,10 +37,10 @@ public:
     void SaveData();
     /// Some change has not reached the disk yet.
     bool IsDirty() const { return _writtenRevision < _revision; }
-    /// `then` follows once every change made so far is on the disk, or forgotten with the document: at once when
-    /// nothing is waiting.
+    /// `then` follows once every change made so far is on the disk: at once when nothing is waiting. A save that fails
+    /// is tried again soon, and at every change, until the disk takes it.
     void WhenSaved(std::function<void()> then);
-    /// Forgets the player, on the disk too.
+    /// Forgets the player, on the disk too, where `WhenSaved` waits for it.
     void DeleteAll();
 
     /// Fetches, merges and uploads what the server lacks. Succeeds at once for an anonymous player, and fails at once
@@ -45,8 +48,8 @@ public:
     void SyncWithServer(Callback callback = {});
     void UploadIfDirty();
     /// Brings the server up to date with every change of this device, merging first when that is due, and calls back
-    /// true once it holds them all. An exchange that is running is waited for. Succeeds at once for an anonymous
-    /// player.
+    /// true once it holds them all. An exchange that is running is waited for, and so are the claims being paid.
+    /// Succeeds at once for an anonymous player.
     void UploadAllChanges(Callback callback);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
@@ -58,12 +61,15 @@ private:
     void Load();
     void Write();
     void OnWritten(std::uint64_t revision, std::error_code error);
+    Routine SaveAgainSoon();
     void RunSaveWaiters();
 
     Routine Synchronize(Callback callback);
     Routine CheckLocalChanges();
     Routine SendAllChanges(Callback callback);
     bool HasUnsentChanges() const;
+    /// Nothing is uploaded meanwhile.
+    bool IsPayingClaims() const;
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
     void UploadServer(const Json& data);
@@ -77,6 +83,12 @@ private:
     bool _isWriting = false;
     bool _isSaveWaiting = false;
     bool _autoSave = true;
+    bool _isFailing = false;
+    bool _isClosing = false;
+    bool _isRetryDue = false;
+    /// The files must go before anything is written again.
+    bool _isForgetting = false;
+    std::uint64_t _forgottenRevision = 0;
 
     /// Counts the accounts, so that an answer can tell whether it is still wanted.
     int _accountSerial = 0;

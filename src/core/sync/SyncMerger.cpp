@@ -131,19 +131,21 @@ void SyncMerger::RegisterConflictResolver(std::string_view key, std::unique_ptr<
     }
 }
 
+bool SyncMerger::IsFurther(const Json& copy, const Json& other) const
+{
+    return !PrimaryKey.empty() &&
+           DictionaryExtension::GetInt(copy, PrimaryKey, 0) > DictionaryExtension::GetInt(other, PrimaryKey, 0);
+}
+
 Json SyncMerger::MergeData(const Json& serverData, Json& localData) const
 {
     Json updates = Json::object();
-    if (!PrimaryKey.empty()) {
-        const int server = DictionaryExtension::GetInt(serverData, PrimaryKey, 0);
-        const int local = DictionaryExtension::GetInt(localData, PrimaryKey, 0);
-        if (server > local) {
-            localData = serverData;
-            return updates;
-        }
-        if (local > server) {
-            return localData;
-        }
+    if (IsFurther(serverData, localData)) {
+        localData = serverData;
+        return updates;
+    }
+    if (IsFurther(localData, serverData)) {
+        return localData;
     }
     for (const std::string& key : KeysOf(localData, serverData)) {
         if (const auto resolver = _resolvers.find(key); resolver != _resolvers.end()) {

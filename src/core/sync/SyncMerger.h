@@ -29,6 +29,8 @@ public:
     /// Brings `localData` up to date, and gives the object of what the server lacks, which may be empty. With equal
     /// primary keys the larger integer wins, sets are united and dictionaries merge by the same rules.
     Json MergeData(const Json& serverData, Json& localData) const;
+    /// Whether the first copy is further on than the other, and so wins whole.
+    bool IsFurther(const Json& copy, const Json& other) const;
 
 private:
     void MergeValues(const std::string& key, const Json& server, Json& local, Json& updates) const;

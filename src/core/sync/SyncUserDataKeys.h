@@ -28,7 +28,12 @@ inline constexpr std::string_view BUILDING_GEM_LEVELS = "gem_lvs";
 inline constexpr std::string_view LEVEL_GEMS = "lv_gems";
 
 /// Claims whose money is here but whose record may not yet be in the preferences: a dictionary from each record's
-/// preference key to its value, the redeemed codes joined by ";". It stays on this device.
+/// preference key to a dictionary from each value claimed, a redeemed code or what the record stores, to the "coins"
+/// and "gems" that it paid. It stays on this device.
 inline constexpr std::string_view CLAIMS = "claims";
+
+/// Prizes that a saved change has won and a panel has yet to pay: a dictionary from each prize's name to its "coins"
+/// with their "coin_way", and its "gems" with their "gem_way". It stays on this device.
+inline constexpr std::string_view PRIZES = "prizes";
 
 }  // namespace Velmora::SyncUserDataKeys

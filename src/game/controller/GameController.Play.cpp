@@ -177,10 +177,15 @@ void GameController::SaveProgress()
         Managers::Analytics().LogEvent(fmt::format("Stage_clear_{}", level));
     }
     const int next = MoveOnFrom(level);
+    // The panel's prize is noted with the win, so that a kill before the player chooses loses neither.
     if (_data->IsBoss()) {
         player.SetCompletedBossPuzzleCount(player.CompletedBossPuzzleCount() + 1);
+        player.OwePrize(VictoryPanel::PRIZE, {.Coins = BossWinPanel::RewardCoins, .CoinWay = CoinEarnWay::Boss});
     } else {
         player.SetCompletedClassicPuzzleCount(player.CompletedClassicPuzzleCount() + 1);
+        if (player.IsBoxFull()) {
+            player.OwePrize(VictoryPanel::PRIZE, {.Coins = player.GetCurrentBoxReward(), .CoinWay = CoinEarnWay::Box});
+        }
     }
     Managers::Ads().SetGameLevel(next);
 }

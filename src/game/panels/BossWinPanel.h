@@ -8,10 +8,9 @@ namespace Velmora {
 class BossWinPanel final : public VictoryPanel {
 public:
     static constexpr std::string_view PATH = "Game/Panels/BossWinPanel.prefab";
-
-private:
     static constexpr int RewardCoins = 100;
 
+private:
     void OnCreate() override;
     void OnStart() override;
     void OnCoinsLanded() override;

@@ -1,5 +1,7 @@
 #include "game/panels/VictoryPanel.h"
 
+#include "core/player/UserDataManager.h"
+#include "core/startup/Managers.h"
 #include "engine/ui/Label.h"
 #include "game/controller/GameController.h"
 #include "game/panels/MultipleItem.h"
@@ -62,6 +64,7 @@ void VictoryPanel::ClickRewardBtn()
 void VictoryPanel::Pay(int coins, CoinEarnWay way)
 {
     HideButtons();
+    Managers::UserData().ForgetPrize(PRIZE);
     CoinHud::Pay(coins, way, Guard(&VictoryPanel::OnCoinsLanded));
 }
 

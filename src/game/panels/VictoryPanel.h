@@ -11,6 +11,10 @@ class MultipleItem;
 class Roller;
 
 class VictoryPanel : public PraiseDialog {
+public:
+    /// The prize that the win notes for the panel to pay.
+    static constexpr std::string_view PRIZE = "level";
+
 protected:
     /// Hides everything that the opening brings in. The claim and reward buttons are children of `buttonParent`.
     void Prepare(Node& buttonParent);

@@ -37,7 +37,7 @@ const SkinInfo* WinPanel::GetBefoAwardSkinInfo() const
 void WinPanel::CheckGetReward()
 {
     const UserDataManager& player = Managers::UserData();
-    _isGetRewardCoin = player.GetCurrentRewardProgressValue() <= 0;
+    _isGetRewardCoin = player.IsBoxFull();
     if (_isGetRewardCoin) {
         OfferCoins(player.GetCurrentBoxReward(), CoinEarnWay::Box);
     }

@@ -1,6 +1,8 @@
 #include "minigame/panels/STC_WinPanel.h"
 
+#include "core/player/UserDataManager.h"
 #include "core/scenes/Utils.h"
+#include "core/startup/Managers.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "hud/Amounts.h"
@@ -75,6 +77,7 @@ void STC_WinPanel::ClickRewardBtn()
 void STC_WinPanel::Pay(int multiple)
 {
     HideButtons();
+    Managers::UserData().ForgetPrize(PRIZE);
     CoinHud::Pay(multiple * Data().ExplodeRewardCoin, CoinEarnWay::SmashTheCar, Guard(&STC_WinPanel::OnCoinsLanded));
     GemHud::Pay(multiple * Data().ExplodeRewardGem, GemEarnWay::SmashTheCar, Guard(&STC_WinPanel::OnGemsLanded));
 }

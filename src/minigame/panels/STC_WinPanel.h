@@ -8,6 +8,8 @@ namespace Velmora {
 class STC_WinPanel final : public PraiseDialog {
 public:
     static constexpr std::string_view PATH = "SmashCar/Panels/STC_WinPanel.prefab";
+    /// The prize that the game notes for the panel to pay as it opens.
+    static constexpr std::string_view PRIZE = "smash";
 
 private:
     static constexpr int VideoMultiple = 2;

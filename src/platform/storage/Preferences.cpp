@@ -1,5 +1,6 @@
 #include "platform/storage/Preferences.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
@@ -38,10 +39,11 @@ struct Preferences::Outbox {
         }
         const std::error_code error = Files::Write(File, *text);
         lock.lock();
-        HasFailed = static_cast<bool>(error);
-        if (error) {
+        if (error && !std::exchange(HasFailed, true)) {
             Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
-        } else {
+        }
+        if (!error) {
+            HasFailed = false;
             WrittenRevision = std::max(WrittenRevision, revision);
         }
     }
@@ -73,7 +75,7 @@ Preferences::~Preferences()
         return;
     }
     Workers::Get().WaitUntilIdle();
-    if (_holds == 0 && (_isDirty || _outbox->HasFailed)) {
+    if (_isDirty || _outbox->HasFailed) {
         _outbox->Put(Serialize(), _revision);
         _outbox->Write();
     }
@@ -149,9 +151,19 @@ void Preferences::Changed()
 
 void Preferences::Flush()
 {
-    if (_holds > 0 || !std::exchange(_isDirty, false) || !_outbox) {
+    constexpr double RetryDelay = 1;
+
+    if (!_outbox) {
         return;
     }
+    const double now = Clock::Exists() ? Clock::Get().Elapsed() : 0;
+    if (!_isDirty && now >= _retryAt && _outbox->Failed()) {
+        _isDirty = true;
+    }
+    if (!std::exchange(_isDirty, false)) {
+        return;
+    }
+    _retryAt = now + RetryDelay;
     _outbox->Put(Serialize(), _revision);
     // The store may be gone by the time the main thread hears of the write.
     const std::weak_ptr<Outbox> outbox = _outbox;
@@ -163,16 +175,25 @@ void Preferences::Flush()
                        });
 }
 
-void Preferences::HoldWrites()
+void Preferences::Hold(std::string_view key)
 {
-    ++_holds;
+    const auto [held, isNew] = _held.try_emplace(std::string(key));
+    if (isNew) {
+        const auto value = _values.find(key);
+        held->second.OnDisk = value == _values.end() ? std::nullopt : std::optional(value->second);
+    }
+    ++held->second.Holds;
 }
 
-void Preferences::ReleaseWrites()
+void Preferences::Release(std::string_view key)
 {
-    if (_holds > 0 && --_holds == 0) {
-        Flush();
+    const auto held = _held.find(key);
+    if (held == _held.end() || --held->second.Holds > 0) {
+        return;
     }
+    _held.erase(held);
+    Changed();
+    Flush();
 }
 
 void Preferences::WhenWritten(std::function<void()> then)
@@ -218,8 +239,18 @@ void Preferences::Load()
 std::string Preferences::Serialize() const
 {
     auto document = Json::object();
-    for (const auto& [key, value] : _values) {
+    const auto put = [&document](const std::string& key, const Value& value) {
         std::visit([&entry = document[key]](const auto& held) { entry = held; }, value);
+    };
+    for (const auto& [key, value] : _values) {
+        put(key, value);
+    }
+    for (const auto& [key, held] : _held) {
+        if (held.OnDisk) {
+            put(key, *held.OnDisk);
+        } else {
+            document.erase(key);
+        }
     }
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

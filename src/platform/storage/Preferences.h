@@ -38,14 +38,14 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again with the
-    /// next change, and at exit.
+    /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again a second
+    /// later, with the next change, and at exit.
     void Flush();
 
-    /// Keeps every change off the disk until as many `ReleaseWrites`, so that it can follow what it depends on in
-    /// another file. Held changes are not written at exit either.
-    void HoldWrites();
-    void ReleaseWrites();
+    /// Writes keep `key` at the value that it has now until as many `Release`, so that a change of it can follow what
+    /// it depends on in another file. The other keys are written as ever; at exit a held key keeps that value.
+    void Hold(std::string_view key);
+    void Release(std::string_view key);
     /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
     /// when nothing is waiting or the store lives in memory.
     void WhenWritten(std::function<void()> then);
@@ -53,6 +53,11 @@ public:
 private:
     using Value = std::variant<std::int32_t, std::string>;
     struct Outbox;
+    struct HeldKey {
+        int Holds = 0;
+        /// None when the disk has no such key.
+        std::optional<Value> OnDisk;
+    };
 
     template <class T>
     const T* Find(std::string_view key) const;
@@ -64,10 +69,12 @@ private:
     void RunWaiters();
 
     std::map<std::string, Value, std::less<>> _values;
+    std::map<std::string, HeldKey, std::less<>> _held;
     std::shared_ptr<Outbox> _outbox;
     std::uint64_t _revision = 0;
     Waiters _waiters;
-    int _holds = 0;
+    /// When a write that failed may be tried again, by the clock's `Elapsed`.
+    double _retryAt = 0;
     bool _isDirty = false;
 };
 

@@ -1,0 +1,134 @@
+// Runs a change of the player's state once for every write to the disk that it makes, with that write going wrong.
+#pragma once
+
+#include "platform/storage/FileFaults.h"
+#include "support/JsonFiles.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Velmora {
+
+struct WriteFault {
+    using Kind = Platform::Files::FaultInjector::Fault;
+
+    Kind Fault;
+    int Point;
+
+    std::string Name() const { return fmt::format("{} at write {}", Fault == Kind::Stop ? "stop" : "fail", Point); }
+};
+
+/// `trial` sets its scene, makes the change while a `FaultInjector` of the fault lives, closes the game with it still
+/// living, and returns the write points reached. Each point fails once, as on a full disk, and then stops every write
+/// from it on, as a kill does; the first run with no point left ends it.
+inline void ForEachWriteFault(const std::function<int(const WriteFault&)>& trial)
+{
+    for (const WriteFault::Kind fault : {WriteFault::Kind::Fail, WriteFault::Kind::Stop}) {
+        for (int point = 0;; ++point) {
+            const int reached = trial({fault, point});
+            if (point == 0) {
+                ASSERT_GT(reached, 0) << "the change writes nothing, so the faults test nothing";
+            }
+            if (point >= reached) {
+                break;
+            }
+        }
+    }
+}
+
+/// Everything that the next start reads, flattened to "file key" and the value's JSON.
+using PersistedState = std::map<std::string, std::string>;
+
+/// The save as the game loads it, its backup standing in for a damaged file, and the preferences. Only the entries
+/// whose "file key" begins with one of `kept`, when it names any.
+inline PersistedState ReadPersistedState(const std::filesystem::path& folder, std::vector<std::string> kept = {})
+{
+    const auto isKept = [&kept](const std::string& name) {
+        return kept.empty() ||
+               std::ranges::any_of(kept, [&name](const std::string& prefix) { return name.starts_with(prefix); });
+    };
+    nlohmann::json save = ReadJsonDocument(folder / "sync_data");
+    if (!save.is_object()) {
+        save = ReadJsonDocument(folder / "sync_data.bak");
+    }
+    PersistedState state;
+    for (const auto& [file, document] :
+         {std::pair{"sync_data", save}, {"prefs.json", ReadJsonDocument(folder / "prefs.json")}}) {
+        if (!document.is_object()) {
+            continue;
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (std::string name = fmt::format("{} {}", file, key); isKept(name)) {
+                state.emplace(std::move(name), value.dump());
+            }
+        }
+    }
+    return state;
+}
+
+/// A change of the player's state, and the means to run it in a game of its own.
+struct StateChange {
+    /// Starts a game afresh, up to the moment before the change.
+    std::function<void()> Begin;
+    std::function<void()> Make;
+    /// Ends the process with the last frame's writes.
+    std::function<void()> Close;
+    /// Starts again on what the disk holds, and reads what counts.
+    std::function<PersistedState()> NextStart;
+
+    PersistedState Result() const
+    {
+        Begin();
+        Make();
+        Close();
+        return NextStart();
+    }
+};
+
+/// Makes the change with each of its writes failing, and then with each stopping all writes, and checks what the next
+/// start finds: after a kill, the state from before or after the change or one of `alsoKept`; after an orderly exit,
+/// the state after the change. Last, the disk is full for the whole change, which the game must play through, and has
+/// room again at the exit, which must then write it all.
+inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
+                                                      std::vector<PersistedState> alsoKept = {})
+{
+    change.Begin();
+    change.Close();
+    const PersistedState before = change.NextStart();
+    const PersistedState after = change.Result();
+    ASSERT_NE(before, after) << "the change changes nothing";
+    alsoKept.push_back(before);
+    alsoKept.push_back(after);
+    ForEachWriteFault([&](const WriteFault& fault) {
+        change.Begin();
+        int reached = 0;
+        {
+            const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
+            change.Make();
+            change.Close();
+            reached = faults.Reached();
+        }
+        const PersistedState found = change.NextStart();
+        if (fault.Fault == WriteFault::Kind::Stop) {
+            EXPECT_THAT(alsoKept, testing::Contains(found)) << fault.Name();
+        } else {
+            EXPECT_EQ(found, after) << fault.Name() << ", and an orderly exit";
+        }
+        return reached;
+    });
+
+    change.Begin();
+    {
+        const Platform::Files::FaultInjector full(0, WriteFault::Kind::Stop);
+        change.Make();
+    }
+    change.Close();
+    EXPECT_EQ(change.NextStart(), after) << "a full disk, with room again at the exit";
+}
+
+}  // namespace Velmora
