@@ -68,27 +68,33 @@ protected:
 
     ClaimsTest()
     {
-        // The server keeps its word across the game's restarts: a code pays once.
-        Outside().Http.SetServer([this](const Platform::HttpRequest& request) -> std::optional<Platform::HttpResponse> {
-            if (!request.Url.ends_with("bonus/consume/SPRING")) {
-                return Platform::HttpResponse{.Error = "offline"};
-            }
-            if (request.Method == "POST") {
-                ++_consumed;
-                return Platform::HttpResponse{.Status = 200, .Body = R"({"status":0})"};
-            }
-            return Platform::HttpResponse{
-                .Status = 200,
-                .Body = _consumed > 0 ? R"({"status":2})" : R"({"status":0,"content":{"type":"COINS","count":200}})"};
-        });
+        Outside().Http.SetServer([this](const Platform::HttpRequest& request) { return Serve(request); });
+    }
+
+    /// The server keeps its word across the game's restarts: a code pays once.
+    virtual std::optional<Platform::HttpResponse> Serve(const Platform::HttpRequest& request)
+    {
+        if (!request.Url.ends_with("bonus/consume/SPRING")) {
+            return Platform::HttpResponse{.Error = "offline"};
+        }
+        if (request.Method == "POST") {
+            ++_consumed;
+            return Platform::HttpResponse{.Status = 200, .Body = R"({"status":0})"};
+        }
+        return Platform::HttpResponse{.Status = 200,
+                                      .Body = _consumed > 0 ? R"({"status":2})"
+                                                            : R"({"status":0,"content":{"type":"COINS","count":200}})"};
     }
 
     /// A new player, with the preferences in a file.
-    void Begin()
+    void Begin(std::string_view save = {})
     {
         Stop();
         for (const char* name : {"sync_data", "sync_data.bak", "prefs.json"}) {
             ASSERT_FALSE(Platform::Files::Remove(Outside().Data.Path() / name));
+        }
+        if (!save.empty()) {
+            WriteSave(save);
         }
         _consumed = 0;
         Start();
@@ -110,15 +116,19 @@ protected:
     void Start()
     {
         _preferences.emplace(Outside().Data.Path() / "prefs.json");
+        if (!_account.empty()) {
+            _preferences->SetString("ACCOUNT", _account);
+        }
         Launch(Anonymous);
         Managers::Deeplink().Handler = std::make_unique<DeeplinkHandler>(&BonusPanel::Show);
         RunFor(0.5);
     }
 
+    /// How many times the reward is in the balances, over what the player had without it.
     int Paid(const Reward& reward) const
     {
-        const int coins = reward.Coins ? (Player().Coins() - UserDataManager::StartingCoins) / reward.Coins : 0;
-        const int gems = reward.Gems ? Player().Gems() / reward.Gems : 0;
+        const int coins = reward.Coins ? (Player().Coins() - _coinsWithout) / reward.Coins : 0;
+        const int gems = reward.Gems ? (Player().Gems() - _gemsWithout) / reward.Gems : 0;
         EXPECT_TRUE(!reward.Coins || !reward.Gems || coins == gems) << "coins and gems apart";
         return std::max(coins, gems);
     }
@@ -134,6 +144,10 @@ protected:
     }
 
     int _consumed = 0;
+    /// The account that the preferences hold at every start, if any.
+    std::string_view _account;
+    int _coinsWithout = UserDataManager::StartingCoins;
+    int _gemsWithout = 0;
 
 private:
     std::optional<Platform::Preferences> _preferences;
@@ -209,6 +223,125 @@ TEST_F(ClaimsTest, ANoteInTheFormerLayoutIsFinishedAlike)
     EXPECT_EQ(_consumed, 1);
     EXPECT_EQ(Player().Coins(), 250);
     EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS));
+}
+
+/// A signed-in player a level behind the account, whose first fetch is answered only after the claim: in the same run,
+/// or at the next start.
+class ClaimsBeforeTheFirstMerge : public ClaimsTest {
+protected:
+    static constexpr char Behind[] = R"({"lv":12,"classic":11,"boss":1,"coins":100,"gems":5})";
+
+    ClaimsBeforeTheFirstMerge()
+    {
+        _account = SignedIn;
+        _coinsWithout = 1000;
+    }
+
+    /// Keeps the account's copy as the development server does.
+    std::optional<Platform::HttpResponse> Serve(const Platform::HttpRequest& request) override
+    {
+        if (!request.Url.ends_with("accountData/v2")) {
+            return ClaimsTest::Serve(request);
+        }
+        if (request.Method == "GET") {
+            return _isFetchHeld ? std::nullopt
+                                : std::optional(Platform::HttpResponse{
+                                      .Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+        }
+        const auto body = nlohmann::json::parse(request.Body);
+        if (body.value("lv", 0) < _progress.value("lv", 0)) {
+            return Platform::HttpResponse{.Status = 200, .Body = R"({"code":40001001})"};
+        }
+        if (body.value("lv", 0) > _progress.value("lv", 0)) {
+            _progress = body;
+        } else {
+            _progress.update(body);
+        }
+        return Platform::HttpResponse{.Status = 200, .Body = R"({"code":0})"};
+    }
+
+    void BeginBehind()
+    {
+        _progress = nlohmann::json::parse(R"({"lv":13,"classic":12,"boss":1,"coins":1000,"gems":0})");
+        _isFetchHeld = true;
+        Begin(Behind);
+        RunUntil(&Managers::IsReady);
+    }
+
+    /// The device, its disk and the account agree, and nothing is left to send.
+    void ExpectInStep(const std::string& trial)
+    {
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), 13) << trial;
+        EXPECT_EQ(_progress["coins"], Player().Coins()) << trial;
+        EXPECT_EQ(_progress["gems"], Player().Gems()) << trial;
+        EXPECT_EQ(ReadSave()["coins"], Player().Coins()) << trial;
+        EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::UNSENT)) << trial;
+        EXPECT_FALSE(_progress.contains("unsent") || _progress.contains("claims")) << trial;
+    }
+
+    nlohmann::json ReadSave()
+    {
+        return nlohmann::json::parse(*Platform::Files::ReadText(Outside().Data.Path() / "sync_data"));
+    }
+
+    nlohmann::json _progress;
+    bool _isFetchHeld = false;
+};
+
+TEST_F(ClaimsBeforeTheFirstMerge, ARewardClaimedBeforeALateFetchIsKeptByTheMergeAndReachesTheAccount)
+{
+    for (const Reward& reward : Rewards()) {
+        BeginBehind();
+        TryToClaim(reward);
+        ASSERT_EQ(Player().Coins(), 100 + reward.Coins) << reward.Name;
+        Outside().Http.Answer("accountData/v2", {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+        _isFetchHeld = false;
+        RunFor(1);
+        EXPECT_EQ(Paid(reward), 1) << reward.Name;
+        ExpectInStep(reward.Name);
+        EXPECT_EQ(_consumed, reward.Coins == 200 ? 1 : 0) << reward.Name;
+    }
+}
+
+TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheLastBeforeAKill)
+{
+    for (const Reward& reward : Rewards()) {
+        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+            for (int point = 0;; ++point) {
+                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
+                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
+                BeginBehind();
+                reward.Offer(*this);
+                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
+                int reached = 0;
+                {
+                    const FaultInjector faults(point, fault);
+                    Click(reward.ClaimButton);
+                    RunFor(1);
+                    Stop();
+                    reached = faults.Reached();
+                }
+                _isFetchHeld = false;
+                Start();
+                RunFor(1);
+                const int paid = Paid(reward);
+                EXPECT_LE(paid, 1) << trial;
+                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+                EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code that was never paid";
+                ExpectInStep(trial);
+
+                TryToClaim(reward);
+                Restart();
+                RunFor(1);
+                EXPECT_EQ(Paid(reward), 1) << trial;
+                ExpectInStep(trial);
+                EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+                if (point >= reached) {
+                    break;
+                }
+            }
+        }
+    }
 }
 
 /// A bonus code claimed while the game talks with the server about the account.

@@ -132,5 +132,88 @@ TEST_F(CloudSyncTest, NeverUploadsOverAnAccountThatItHasNotFetched)
     EXPECT_THAT(UploadIfDirty(), ElementsAre(Fetch));
 }
 
+struct CopyCase {
+    const char* Save;
+    const char* Copy;
+    /// The save once the copy has been merged, or none for a fetch that failed; and what is then uploaded, if anything.
+    const char* Merged;
+    const char* Upload = nullptr;
+};
+
+class CloudCopies : public CloudSyncTest {
+protected:
+    void ExpectMerges(std::initializer_list<CopyCase> cases)
+    {
+        for (const CopyCase& each : cases) {
+            SCOPED_TRACE(fmt::format("save {}, copy {}", each.Save, each.Copy));
+            StopManagers();
+            WriteSave(each.Save);
+            Launch(SignedIn);
+            TakeRequests();
+            Answer("accountData", fmt::format(R"({{"payload":{}}})", each.Copy));
+            const std::vector<std::string> requests = TakeRequests();
+            EXPECT_EQ(Platform::Files::ReadText(SaveFile()), each.Merged ? each.Merged : each.Save);
+            if (each.Upload) {
+                EXPECT_THAT(requests, ElementsAre(fmt::format("POST accountData/v2 {}", each.Upload)));
+            } else {
+                EXPECT_THAT(requests, IsEmpty());
+            }
+            // Nothing is left waiting for the next case.
+            if (!requests.empty()) {
+                Answer("accountData", R"({"code":0})");
+            }
+            if (!each.Merged) {
+                Player().SetCoins(1);
+                EXPECT_THAT(UploadIfDirty(), ElementsAre(Fetch)) << "a failed fetch is tried again";
+                Fail("accountData");
+            }
+        }
+    }
+};
+
+TEST_F(CloudCopies, TakeNoValueOfAWrongKindOrRangeAndMendTheAccountsCopy)
+{
+    constexpr char Save[] = R"({"lv":12,"coins":100,"gems":5})";
+    ExpectMerges({
+        {Save, R"({"lv":13,"coins":[1],"gems":{"a":1}})", R"({"lv":13,"coins":100,"gems":5})",
+         R"({"coins":100,"gems":5,"lv":13})"},
+        {Save, R"({"lv":13,"coins":1e300,"gems":-5,"classic":2.5})", R"({"lv":13,"coins":100,"gems":5})",
+         R"({"coins":100,"gems":5,"lv":13})"},
+        {Save, R"({"lv":13,"coins":2147483648,"boss":true,"cars":[1,-2],"themes":{"1":1}})", R"({"lv":13,"coins":100})",
+         R"({"coins":100,"lv":13})"},
+        {Save, R"({"lv":12,"cars":"all","men":[1,"2"],"gem_lvs":{"0":"1"}})", R"({"lv":12,"coins":100,"gems":5})",
+         R"({"coins":100,"gems":5,"lv":12})"},
+        {Save, R"({"lv":12,"building":{"city":"1","lvs":"1,2"},"exhausts":[3]})",
+         R"({"lv":12,"coins":100,"gems":5,"exhausts":[3]})", R"({"coins":100,"gems":5,"lv":12})"},
+        {Save, R"({"lv":12,"building":{"city":0,"lvs":"1,x"},"gem_lvs":{"0":1}})",
+         R"({"lv":12,"coins":100,"gems":5,"gem_lvs":{"0":1}})", R"({"coins":100,"gems":5,"lv":12})"},
+        {Save, R"({"lv":13,"coins":7,"cars":[4],"future":"kept"})",
+         R"({"lv":13,"coins":7,"cars":[4],"future":"kept"})"},
+    });
+}
+
+TEST_F(CloudCopies, CountACopyWithoutASoundLevelAsAFailedFetch)
+{
+    constexpr char Save[] = R"({"lv":12,"coins":100,"gems":5})";
+    ExpectMerges({
+        {Save, R"({"lv":"99"})", nullptr},
+        {Save, R"({"lv":99.0,"coins":1})", nullptr},
+        {Save, R"({"lv":-1})", nullptr},
+        {Save, R"({"lv":1000000001})", nullptr},
+    });
+}
+
+TEST_F(CloudCopies, KeepWhatTheDeviceHoldsForItselfOnIt)
+{
+    constexpr char Save[] = R"({"lv":12,"coins":100,"lv_gems":{"lv":12,"gems":3},"claims":{},"prizes":{},"odd":1})";
+    ExpectMerges({
+        {Save, R"({"lv":11,"lv_gems":{"lv":11,"gems":0},"prizes":{"win":{"coins":9}}})", Save,
+         R"({"lv":12,"coins":100})"},
+        {Save, R"({"lv":12,"lv_gems":{"lv":12,"gems":0},"unsent":{"coins":5}})", Save, R"({"coins":100,"lv":12})"},
+        {Save, R"({"lv":13,"lv_gems":{"lv":13,"gems":9},"claims":{"redeems":"X"}})",
+         R"({"lv":13,"lv_gems":{"lv":12,"gems":3},"claims":{},"prizes":{}})", nullptr},
+    });
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -132,11 +132,11 @@ TEST(ServerPlay, ASignOutKeepsTheAccountUntilTheServerHasEverything)
     Driver game(StartOn(server, {{"coins", 100}}));
     SignIn(game);
     PlayUntil(game, [&] { return ProgressOn(server)["coins"] == 100; });
+    server.Folder().Write("answers.json", R"({"POST /api/accountData/v2": {"status": 503}})");
     game.Do("link corvex://push/b/SPRING");
     game.Tap("BonusPanel/ClaimBtn");
     PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
 
-    server.Folder().Write("answers.json", R"({"POST /api/accountData/v2": {"status": 503}})");
     OpenSetting(game, "Signbtn");
     game.Tap("SignOutPanel/SignOutBtn");
     game.Do("until ErrorPanel 30");
@@ -208,6 +208,46 @@ TEST(ServerPlay, ABonusLinkPaysOnceEvenWhenTheDeviceForgets)
     openLink("ErrorPanel");
     EXPECT_NE(game.TextOf("ErrorPanel/Content"), claimed) << "this time it is the server that refuses";
     EXPECT_EQ(game.State()["coins"], 250);
+}
+
+/// A signed-in player at lv 12 with 100 coins, whose account is a level further on with 1,000, and whose first fetch
+/// is answered as `answer` says.
+void StartBehindTheServer(const DevServer& server, Driver& game, const std::string& answer)
+{
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server).contains("coins"); });
+    game.Quit();
+    server.Folder().Write("accounts/1/progress.json", R"({"lv":13,"classic":12,"boss":1,"coins":1000})");
+    server.Folder().Write("answers.json", fmt::format(R"({{"GET /api/accountData/v2": {}}})", answer));
+    ASSERT_FALSE(
+        Platform::Files::Write(game.DataFolder() / "sync_data", R"({"lv":12,"classic":11,"boss":1,"coins":100})"));
+    game.Restart();
+}
+
+TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
+{
+    // The answer comes after the claim, or fails, and the player quits before it is tried again.
+    for (const std::string answer : {R"({"delay": 6})", R"({"status": 503})"}) {
+        SCOPED_TRACE("the first fetch answers " + answer);
+        const DevServer server;
+        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
+        Driver game(StartOn(server, {{"coins", 100}}));
+        StartBehindTheServer(server, game, answer);
+        game.Do("link corvex://push/b/SPRING");
+        game.Tap("BonusPanel/ClaimBtn");
+        PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
+        if (answer.find("status") != std::string::npos) {
+            EXPECT_EQ(game.State()["coins"], 300);
+            game.Quit();
+            server.Folder().Write("answers.json", "{}");
+            game.Restart();
+        }
+        PlayUntil(game, [&] { return ProgressOn(server)["coins"] == 1200; });
+        EXPECT_EQ(game.State()["coins"], 1200);
+        EXPECT_EQ(game.ReadData("sync_data")["coins"], 1200);
+        EXPECT_EQ(game.ReadData("sync_data")["lv"], 13);
+        EXPECT_EQ(server.ReadJson("accounts/1/consumed.json").size(), 1u);
+    }
 }
 
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)

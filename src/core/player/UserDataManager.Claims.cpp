@@ -100,8 +100,8 @@ std::optional<std::variant<int, std::string>> ValueOf(RecordKind kind, const std
     return error == std::errc() && end == text.data() + text.size() ? std::optional(flag) : std::nullopt;
 }
 
-/// The claims noted in the save, each code on its own. A note from before the money was noted with it pays nothing
-/// back.
+/// The claims noted in the save, each code on its own. A note in the former layout, of the record alone, reads as a
+/// claim that paid nothing.
 std::vector<NotedClaim> NotedClaims()
 {
     std::vector<NotedClaim> claims;
@@ -159,6 +159,9 @@ void UserDataManager::Claim(const RewardClaim& claim)
     if (claim.Gems != 0) {
         RewardGems(claim.Gems, claim.GemWay);
     }
+    // The record outlives the document, so a copy from the server that replaces it must be given the money too.
+    Managers::SyncData().AddUnsent(SyncUserDataKeys::COINS, claim.Coins);
+    Managers::SyncData().AddUnsent(SyncUserDataKeys::GEMS, claim.Gems);
     Note({std::string(claim.Record), claim.Value, claim.Coins, claim.Gems});
     Record(claim.Record, claim.Value);
     Managers::SyncData().WhenSaved(Guard([this, record = std::string(claim.Record), value = TextOf(claim.Value)] {
@@ -197,13 +200,6 @@ Routine UserDataManager::FinishInterruptedClaims()
     }));
 }
 
-void UserDataManager::GiveBackClaimedMoney()
-{
-    for (const NotedClaim& claim : NotedClaims()) {
-        GiveBack(claim.Coins, claim.Gems);
-    }
-}
-
 void UserDataManager::FinishClaim(std::string_view record, const std::string& value)
 {
     const auto finisher = _claimFinishers.find(record);
@@ -234,6 +230,7 @@ void UserDataManager::SettleClaim(std::string_view record, const std::string& va
     save.RemoveDictionaryMember(CLAIMS, record);
     if (const Json* claims = save.GetDictionary(CLAIMS); claims && claims->empty()) {
         save.RemoveValue(CLAIMS);
+        save.UploadIfDirty();  // What waited for the claims.
     }
 }
 

@@ -135,16 +135,6 @@ void UserDataManager::SetGems(int gems)
     Gem.SetBalance(gems);
 }
 
-void UserDataManager::GiveBack(int coins, int gems)
-{
-    if (coins > 0) {
-        SetCoins(SaturatingAdd(Coins(), coins));
-    }
-    if (gems > 0) {
-        SetGems(SaturatingAdd(Gems(), gems));
-    }
-}
-
 void UserDataManager::RewardGems(int amount, GemEarnWay way)
 {
     Gem.Reward(amount, NameOf(way), OnGemChanged);

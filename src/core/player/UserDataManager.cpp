@@ -34,7 +34,6 @@ void UserDataManager::Startup()
 {
     Migrate();
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
-    Managers::SyncData().OnReplacedByServer.Connect(this, &UserDataManager::GiveBackClaimedMoney);
     StartRoutine(FinishInterruptedClaims());
     StartRoutine(PayPrizesLeftUnpaid());
     SetStatus(ManagerStatus::Started);

@@ -174,8 +174,8 @@ public:
         int Gems = 0;
         GemEarnWay GemWay = GemEarnWay::Cheat;
     };
-    /// The preference changes at once; the money does, through `RewardCoins` and `RewardGems`. A copy from the server
-    /// that replaces the document while the claim is being paid is given the money again.
+    /// The preference changes at once; the money does, through `RewardCoins` and `RewardGems`. Until the server holds
+    /// the money, a copy from the server that replaces the balances is given it again.
     void Claim(const RewardClaim& claim);
     /// What remains to be done once a claim of `record` is on the disk, in this run or the next. The claim is settled
     /// when `finish` calls its second argument; until then every start finishes it again.
@@ -213,11 +213,8 @@ private:
 
     Routine FinishInterruptedClaims();
     Routine PayPrizesLeftUnpaid();
-    void GiveBackClaimedMoney();
     void FinishClaim(std::string_view record, const std::string& value);
     void SettleClaim(std::string_view record, const std::string& value);
-    /// What a merge took away, and was paid already: it tells no listener.
-    void GiveBack(int coins, int gems);
 
     std::map<std::string, ClaimFinisher, std::less<>> _claimFinishers;
 };

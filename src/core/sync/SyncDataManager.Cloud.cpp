@@ -5,10 +5,12 @@
 #include "core/account/AccountManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/startup/Managers.h"
+#include "core/sync/SyncSchema.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 
-#include <array>
+#include <algorithm>
 
 namespace Velmora {
 
@@ -16,15 +18,22 @@ namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
 
-/// What this device is in the middle of paying is its own: no other device can finish it.
-constexpr std::array DeviceKeys{SyncUserDataKeys::CLAIMS, SyncUserDataKeys::PRIZES};
-
-Json WithoutDeviceKeys(Json data)
+Json WithoutDeviceKeys(const Json& data)
 {
-    for (const std::string_view key : DeviceKeys) {
-        data.erase(std::string(key));
+    Json shared = Json::object();
+    for (const auto& [key, value] : data.items()) {
+        if (!SyncSchema::IsDeviceOnly(key)) {
+            shared[key] = value;
+        }
     }
-    return data;
+    return shared;
+}
+
+/// What the document holds under a key, or null.
+Json EntryOf(const Json& document, const std::string& key)
+{
+    const auto entry = document.find(key);
+    return entry == document.end() ? Json() : *entry;
 }
 
 }  // namespace
@@ -66,22 +75,46 @@ bool SyncDataManager::OnFetched(const std::string& response)
 {
     _isSyncing = false;
     const std::optional<Json> answer = JsonUtils::Parse(response);
-    const Json* serverData = answer ? DictionaryExtension::GetDictionary(*answer, "payload") : nullptr;
-    if (!serverData) {
+    const Json* payload = answer ? DictionaryExtension::GetDictionary(*answer, "payload") : nullptr;
+    if (!payload) {
         return false;
     }
+    Json serverData = WithoutDeviceKeys(*payload);
+    const std::vector<std::string> refused = SyncSchema::RemoveInvalid(serverData);
+    for (const std::string& key : refused) {
+        Log::Warning("The account's copy of the progress holds a damaged \"{}\"", key);
+    }
+    if (std::ranges::find(refused, PrimaryKey) != refused.end()) {
+        return false;  // Neither side can tell which of them is further on.
+    }
 
-    Json deviceEntries = Json::object();
-    for (const std::string_view key : DeviceKeys) {
-        if (const Json* entry = GetValue(key)) {
-            deviceEntries[std::string(key)] = *entry;
+    // What the merge must not take from this device: its own entries, the values that the server's copy lacks a sound
+    // form of, and the balances to which it has added what the server may not hold yet.
+    Json kept = Json::object();
+    for (const auto& [key, value] : Data().items()) {
+        if (SyncSchema::IsDeviceOnly(key) || std::ranges::find(refused, key) != refused.end()) {
+            kept[key] = value;
         }
     }
-    const bool isReplaced = IsFurther(*serverData, Data());
-    Json updates = WithoutDeviceKeys(MergeData(WithoutDeviceKeys(*serverData), Data()));
-    Data().update(deviceEntries);
+    Json balancesBefore = Json::object();
+    if (const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT)) {
+        for (const auto& [key, amount] : unsent->items()) {
+            balancesBefore[key] = EntryOf(Data(), key);
+        }
+    }
+
+    const bool isReplaced = IsFurther(serverData, Data());
+    Json updates = MergeData(serverData, Data());
+    for (const auto& [key, value] : kept.items()) {
+        if (isReplaced && !SyncSchema::IsDeviceOnly(key)) {
+            updates[key] = value;  // The server's copy is mended with the value that it lacked.
+        }
+        Data()[key] = value;
+    }
+    AddUnsentBack(balancesBefore, updates);
     ++_revision;
     _needFetchServerData = false;
+    updates = SyncSchema::SharedPartOf(updates);
     _hasLocalChange = !updates.empty();
     if (_hasLocalChange) {
         // The server tells by this key whether the upload is out of date.
@@ -90,11 +123,65 @@ bool SyncDataManager::OnFetched(const std::string& response)
         }
         UploadServer(updates);
     }
-    if (isReplaced) {
-        OnReplacedByServer.Emit();
-    }
     SaveData();
     return true;
+}
+
+void SyncDataManager::AddUnsentBack(const Json& balancesBefore, Json& updates)
+{
+    const Json* held = GetDictionary(SyncUserDataKeys::UNSENT);
+    if (!held) {
+        return;
+    }
+    // A copy, as the balances change beside it.
+    const Json unsent = *held;
+    for (const auto& [key, amount] : unsent.items()) {
+        // A merge changes a balance only to the server's, which lacks the amount.
+        const Json after = EntryOf(Data(), key);
+        const std::optional<int> added = NumberOf<int>(amount);
+        if (after != EntryOf(balancesBefore, key) && added && *added > 0) {
+            Data()[key] = SaturatingAdd(std::max(0, NumberOf<int>(after).value_or(0)), *added);
+            updates[key] = Data()[key];
+        }
+    }
+}
+
+void SyncDataManager::AddUnsent(std::string_view balance, int amount)
+{
+    if (amount <= 0) {
+        return;
+    }
+    Json& unsent = Data()[std::string(SyncUserDataKeys::UNSENT)];
+    if (!unsent.is_object()) {
+        unsent = Json::object();
+    }
+    Json& held = unsent[std::string(balance)];
+    held = SaturatingAdd(std::max(0, NumberOf<int>(held).value_or(0)), amount);
+    NotifyChanged();
+}
+
+void SyncDataManager::TakeOffUnsent(const Json& carried)
+{
+    const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
+    if (!unsent || carried.empty()) {
+        return;
+    }
+    Json left = Json::object();
+    for (const auto& [key, amount] : unsent->items()) {
+        const int held = NumberOf<int>(amount).value_or(0);
+        const int sent = NumberOf<int>(EntryOf(carried, key)).value_or(0);
+        if (held > sent) {
+            left[key] = held - sent;
+        }
+    }
+    if (left.empty()) {
+        Data().erase(std::string(SyncUserDataKeys::UNSENT));
+    } else {
+        Data()[std::string(SyncUserDataKeys::UNSENT)] = std::move(left);
+    }
+    // A change of this device's own, which the server need not be told of.
+    ++_revision;
+    SaveData();
 }
 
 void SyncDataManager::UploadIfDirty()
@@ -160,23 +247,31 @@ bool SyncDataManager::IsPayingClaims() const
 
 void SyncDataManager::UploadServer(const Json& data)
 {
-    // Until its claim is settled, the money of a claim is this device's alone, so that a copy from the server that
-    // replaces the document can be given it back without paying it twice.
+    // Until its claim is settled, the money of a claim stays on this device, which may not yet have it on its disk.
     if (IsPayingClaims()) {
         _hasLocalChange = true;
         return;
     }
-    _isSyncing = true;
-    Managers::Network().POST(
-        Endpoint, WithoutDeviceKeys(data),
-        Guard([this, account = _accountSerial, revision = _revision](bool, const std::string& response) {
-            if (account == _accountSerial) {
-                OnUploaded(revision, response);
+    Json body = SyncSchema::SharedPartOf(data);
+    Json carried = Json::object();
+    if (const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT)) {
+        for (const auto& [key, amount] : unsent->items()) {
+            if (body.contains(key)) {
+                carried[key] = amount;
             }
-        }));
+        }
+    }
+    _isSyncing = true;
+    Managers::Network().POST(Endpoint, std::move(body),
+                             Guard([this, account = _accountSerial, revision = _revision,
+                                    carried = std::move(carried)](bool, const std::string& response) {
+                                 if (account == _accountSerial) {
+                                     OnUploaded(revision, carried, response);
+                                 }
+                             }));
 }
 
-void SyncDataManager::OnUploaded(std::uint64_t revision, const std::string& response)
+void SyncDataManager::OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response)
 {
     _isSyncing = false;
     const std::optional<Json> answer = JsonUtils::Parse(response);
@@ -186,8 +281,11 @@ void SyncDataManager::OnUploaded(std::uint64_t revision, const std::string& resp
     const int code = DictionaryExtension::GetInt(*answer, "code", RESULT_OK);
     if (code == RESULT_DATA_IS_OLD) {
         _needFetchServerData = true;
-    } else if (code == RESULT_OK && revision == _revision) {
-        _hasLocalChange = false;
+    } else if (code == RESULT_OK) {
+        if (revision == _revision) {
+            _hasLocalChange = false;
+        }
+        TakeOffUnsent(carried);
     }
 }
 

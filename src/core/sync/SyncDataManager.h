@@ -21,9 +21,6 @@ public:
 
     /// Raised when the document has changed under its readers: after a merge, and after `DeleteAll`.
     Signal<> OnDataUpdated;
-    /// Raised, before `OnDataUpdated`, when a copy from the server that is further on has replaced the document. The
-    /// entries that stay on this device are still there.
-    Signal<> OnReplacedByServer;
 
     int UploadIntervalSeconds = 300;
 
@@ -51,6 +48,10 @@ public:
     /// true once it holds them all. An exchange that is running is waited for, and so are the claims being paid.
     /// Succeeds at once for an anonymous player.
     void UploadAllChanges(Callback callback);
+    /// Notes that `amount` has been added to the balance under `key` for good, so the server must come to hold it:
+    /// until an upload of the balance that the server accepts, a merge that takes the balance from the server adds it
+    /// again.
+    void AddUnsent(std::string_view key, int amount);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
 
@@ -72,8 +73,11 @@ private:
     bool IsPayingClaims() const;
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
+    /// Gives back what a merge took of the amounts that the server may lack, and has them uploaded.
+    void AddUnsentBack(const Json& balancesBefore, Json& updates);
+    void TakeOffUnsent(const Json& carried);
     void UploadServer(const Json& data);
-    void OnUploaded(std::uint64_t revision, const std::string& response);
+    void OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response);
 
     std::filesystem::path _dataFileName;
     /// Counts the changes, so that a write or an upload settles only those that it holds.

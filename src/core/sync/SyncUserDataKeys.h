@@ -24,7 +24,8 @@ inline constexpr std::string_view BUILDING_LEVELS = "lvs";
 /// A dictionary from each gem building to its level.
 inline constexpr std::string_view BUILDING_GEM_LEVELS = "gem_lvs";
 
-/// The gems paid at the level in play: a dictionary of that level's "lv" and its "gems".
+/// The gems paid at the level in play: a dictionary of that level's "lv" and its "gems". It stays on this device,
+/// whose lot they were taken from.
 inline constexpr std::string_view LEVEL_GEMS = "lv_gems";
 
 /// Claims whose money is here but whose record may not yet be in the preferences: a dictionary from each record's
@@ -35,5 +36,10 @@ inline constexpr std::string_view CLAIMS = "claims";
 /// Prizes that a saved change has won and a panel has yet to pay: a dictionary from each prize's name to its "coins"
 /// with their "coin_way", and its "gems" with their "gem_way". It stays on this device.
 inline constexpr std::string_view PRIZES = "prizes";
+
+/// What this device has added to its balances that the server may not hold yet: a dictionary from a balance's key,
+/// "coins" or "gems", to the amount. A merge that takes a balance from the server adds its amount again, and an upload
+/// of the balance that the server accepts takes it off. It stays on this device.
+inline constexpr std::string_view UNSENT = "unsent";
 
 }  // namespace Velmora::SyncUserDataKeys
