@@ -87,6 +87,13 @@ TEST_F(LinksTest, SaysWhyAnAnswerBringsNoBonus)
              {"[]", HasSubstr("no longer")},
              {R"({"status":1,"content":{"type":"COINS","count":5}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS","count":-5}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":0}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS"}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":"200"}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":200.9}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":2147483648}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":5e9}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":1e300}})", HasSubstr("no longer")},
              {R"({"content":{"type":"GEMS","count":5}})", HasSubstr("update")},
              {R"({"status":0,"content":3})", IsEmpty()},
          }) {
@@ -94,7 +101,20 @@ TEST_F(LinksTest, SaysWhyAnAnswerBringsNoBonus)
         Answer("consume/X", answer);
         EXPECT_THAT(TakeError(), error) << answer;
         EXPECT_FALSE(Find("BonusPanel")) << answer;
+        EXPECT_THAT(TakeRequests(), ElementsAre("GET bonus/consume/X")) << answer;
     }
+    EXPECT_EQ(Outside().Preferences.GetString("redeems"), "");
+}
+
+TEST_F(LinksTest, ABonusOfAWholeNumberWrittenWithAPointPaysIt)
+{
+    const int coins = Player().Coins();
+    Follow("corvex://push/b/X");
+    Answer("consume/X", R"({"status":0,"content":{"type":"COINS","count":2.5e2}})");
+    Settle();
+    Click("BonusPanel/ClaimBtn");
+    Settle();
+    EXPECT_EQ(Player().Coins(), coins + 250);
 }
 
 TEST_F(LinksTest, ATappedNotificationIsLoggedAndOpensItsPage)

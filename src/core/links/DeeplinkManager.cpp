@@ -106,10 +106,11 @@ void DeeplinkManager::OfferBonus(const std::string& token, const std::string& re
 
     const std::optional<Json> answer = JsonUtils::Parse(response);
     const Json* content = answer ? GetDictionary(*answer, "content") : nullptr;
-    const int count = content ? GetInt(*content, "count") : 0;
-    if (!answer || GetInt(*answer, "status") != 0 || count < 0) {
+    // A bonus that no balance can hold, or that pays nothing, would use the code up for nothing.
+    const auto count = content && content->contains("count") ? WholeNumberOf<int>((*content)["count"]) : std::nullopt;
+    if (!answer || GetInt(*answer, "status") != 0 || (content && (!count || *count < 1))) {
         ShowError("ErrorPanel-RewardExpired");
-    } else if (content && !Handler->ShowBonusPanel(GetString(*content, "type").value_or(""), count, token)) {
+    } else if (content && !Handler->ShowBonusPanel(GetString(*content, "type").value_or(""), *count, token)) {
         ShowError("ErrorPanel-Upgrade");
     }
 }

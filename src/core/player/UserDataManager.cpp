@@ -11,6 +11,7 @@
 #include "core/startup/Managers.h"
 #include "core/sync/BuildingDataResolver.h"
 #include "core/sync/SyncDataManager.h"
+#include "core/sync/SyncSchema.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/storage/Preferences.h"
 
@@ -23,9 +24,8 @@ namespace {
 /// The document may come from a damaged file or a confused server, and the game must be able to count on from it.
 int SavedCount(std::string_view key)
 {
-    constexpr int Largest = 1'000'000'000;
     const int count = Managers::SyncData().GetInt(key, 0);
-    return count >= 0 && count <= Largest ? count : 0;
+    return count >= 0 && count <= SyncSchema::LargestCount ? count : 0;
 }
 
 }  // namespace
