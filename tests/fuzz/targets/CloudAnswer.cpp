@@ -3,6 +3,7 @@
 #include "Script/Utils/Global/JsonUtils.h"
 #include "core/player/UserDataKeys.h"
 #include "core/player/UserDataManager.h"
+#include "core/sync/SyncSchema.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/support/FuzzGame.h"
 #include "platform/base/Json.h"
@@ -13,7 +14,9 @@ namespace Velmora::Fuzz {
 VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
 {
     FuzzGame game;
-    Require(!Platform::Files::Write(game.Data() / "sync_data", R"({"lv":7,"coins":120,"gems":4,"cars":[1,3]})"),
+    constexpr std::string_view DeviceEntries = R"("lv_gems":{"lv":7,"gems":2},"unsent":{"gems":1})";
+    Require(!Platform::Files::Write(game.Data() / "sync_data",
+                                    fmt::format(R"({{"lv":7,"coins":120,"gems":4,"cars":[1,3],{}}})", DeviceEntries)),
             "cannot write the save");
     FuzzGame::Preferences().SetString(UserDataKeys::ACCOUNT_INFO, R"({"Id":1,"Token":"one","Type":2})");
     const std::size_t end = std::min(bytes.find('\0'), bytes.size());
@@ -34,10 +37,23 @@ VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
     Require(level >= 7, "the merge went back to level {}", level);
     Require(level > 7 || coins >= 120, "the merge lost coins on the same level: {}", coins);
     for (const Platform::HttpRequest& request : game.Requests()) {
-        if (request.Method == "POST" && !request.Body.empty()) {
-            Require(Json::accept(request.Body), "the upload is no JSON: {}", request.Body);
+        if (request.Method == "POST" && request.Url.ends_with("accountData/v2") && !request.Body.empty()) {
+            const std::optional<Json> body = JsonUtils::Parse(request.Body);
+            Require(body.has_value(), "the upload is no JSON: {}", request.Body);
+            for (const auto& [key, value] : body->items()) {
+                Require(SyncSchema::IsShared(key) && SyncSchema::IsValid(key, value), "the upload carries \"{}\"", key);
+            }
         }
     }
+
+    // The save holds no value that the game could not have written, and what the device keeps for itself.
+    const std::optional<Json> saved =
+        JsonUtils::Parse(Platform::Files::ReadText(game.Data() / "sync_data").value_or(""));
+    Require(saved.has_value(), "the merge was not saved");
+    for (const auto& [key, value] : saved->items()) {
+        Require(SyncSchema::IsValid(key, value), "the save holds \"{}\": {}", key, value.dump());
+    }
+    Require(saved->value("lv_gems", Json()) == Json::parse(R"({"lv":7,"gems":2})"), "the device lost its level's gems");
 
     // What was merged is what the next start finds.
     game.SetServer({});
