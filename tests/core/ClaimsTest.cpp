@@ -344,6 +344,37 @@ TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheL
     }
 }
 
+TEST_F(ClaimsBeforeTheFirstMerge, EachRewardReachesTheAccountWhicheverWriteOfTheMergeIsTheLastBeforeAKill)
+{
+    for (const Reward& reward : Rewards()) {
+        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+            for (int point = 0;; ++point) {
+                const std::string trial = fmt::format("{}, {} at write {} of the merge", reward.Name,
+                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
+                BeginBehind();
+                TryToClaim(reward);
+                _isFetchHeld = false;
+                int reached = 0;
+                {
+                    const FaultInjector faults(point, fault);
+                    Outside().Http.Answer("accountData/v2",
+                                          {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+                    RunFor(1);
+                    Stop();
+                    reached = faults.Reached();
+                }
+                Start();
+                RunFor(1);
+                EXPECT_EQ(Paid(reward), 1) << trial;
+                ExpectInStep(trial);
+                if (point >= reached) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
 /// A bonus code claimed while the game talks with the server about the account.
 class ClaimsOnline : public DialogTest {
 protected:

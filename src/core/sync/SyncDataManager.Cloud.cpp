@@ -111,7 +111,7 @@ bool SyncDataManager::OnFetched(const std::string& response)
         }
         Data()[key] = value;
     }
-    AddUnsentBack(balancesBefore, updates);
+    AddUnsentBack(serverData, balancesBefore, updates);
     ++_revision;
     _needFetchServerData = false;
     updates = SyncSchema::SharedPartOf(updates);
@@ -127,23 +127,29 @@ bool SyncDataManager::OnFetched(const std::string& response)
     return true;
 }
 
-void SyncDataManager::AddUnsentBack(const Json& balancesBefore, Json& updates)
+void SyncDataManager::AddUnsentBack(const Json& serverData, const Json& balancesBefore, Json& updates)
 {
     const Json* held = GetDictionary(SyncUserDataKeys::UNSENT);
     if (!held) {
         return;
     }
+    Json sent = Json::object();
     // A copy, as the balances change beside it.
     const Json unsent = *held;
     for (const auto& [key, amount] : unsent.items()) {
-        // A merge changes a balance only to the server's, which lacks the amount.
+        const Json before = EntryOf(balancesBefore, key);
         const Json after = EntryOf(Data(), key);
         const std::optional<int> added = NumberOf<int>(amount);
-        if (after != EntryOf(balancesBefore, key) && added && *added > 0) {
+        if (after != before && added && *added > 0) {
+            // A merge changes a balance only to the server's, which lacks the amount.
             Data()[key] = SaturatingAdd(std::max(0, NumberOf<int>(after).value_or(0)), *added);
             updates[key] = Data()[key];
+        } else if (!before.is_null() && EntryOf(serverData, key) == before) {
+            // The server holds this very balance: an upload of it arrived, and its answer did not.
+            sent[key] = amount;
         }
     }
+    TakeOffUnsent(sent);
 }
 
 void SyncDataManager::AddUnsent(std::string_view balance, int amount)
@@ -260,6 +266,17 @@ void SyncDataManager::UploadServer(const Json& data)
                 carried[key] = amount;
             }
         }
+    }
+    // Money that the server may lack leaves only once it is on the disk here: were a kill to lose it after the server
+    // took it, the next merge would add it again.
+    if (!carried.empty() && IsDirty()) {
+        _hasLocalChange = true;
+        WhenSaved(Guard([this] {
+            if (!_isClosing) {
+                UploadIfDirty();
+            }
+        }));
+        return;
     }
     _isSyncing = true;
     Managers::Network().POST(Endpoint, std::move(body),

@@ -74,7 +74,7 @@ private:
     void FetchServerData(Callback callback);
     bool OnFetched(const std::string& response);
     /// Gives back what a merge took of the amounts that the server may lack, and has them uploaded.
-    void AddUnsentBack(const Json& balancesBefore, Json& updates);
+    void AddUnsentBack(const Json& serverData, const Json& balancesBefore, Json& updates);
     void TakeOffUnsent(const Json& carried);
     void UploadServer(const Json& data);
     void OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response);
