@@ -36,6 +36,17 @@ Json EntryOf(const Json& document, const std::string& key)
     return entry == document.end() ? Json() : *entry;
 }
 
+Json EntriesToKeep(const Json& document, const std::vector<std::string>& refused)
+{
+    Json kept = Json::object();
+    for (const auto& [key, value] : document.items()) {
+        if (SyncSchema::IsDeviceOnly(key) || std::ranges::find(refused, key) != refused.end()) {
+            kept[key] = value;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 void SyncDataManager::SyncWithServer(Callback callback)
@@ -88,14 +99,9 @@ bool SyncDataManager::OnFetched(const std::string& response)
         return false;  // Neither side can tell which of them is further on.
     }
 
-    // What the merge must not take from this device: its own entries, the values that the server's copy lacks a sound
-    // form of, and the balances to which it has added what the server may not hold yet.
-    Json kept = Json::object();
-    for (const auto& [key, value] : Data().items()) {
-        if (SyncSchema::IsDeviceOnly(key) || std::ranges::find(refused, key) != refused.end()) {
-            kept[key] = value;
-        }
-    }
+    // What the merge must not take from this device: its own entries, and the values of which the server's copy lacks
+    // a sound form. The balances to which it has added what the server may not hold yet are noted as they stand.
+    const Json kept = EntriesToKeep(Data(), refused);
     Json balancesBefore = Json::object();
     if (const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT)) {
         for (const auto& [key, amount] : unsent->items()) {
