@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <limits>
 
 namespace Velmora {
@@ -88,6 +89,34 @@ TEST(Json, GivesANumberOnlyWhereItsTypeCanHoldIt)
     EXPECT_THROW((Json{1, 2, 4294967296}.get<std::vector<int>>()), Json::type_error);
     EXPECT_EQ(read["odd"].get<int>(), 4);
     EXPECT_EQ(Json(true).get<int>(), 1) << "the library's own conversions stay";
+}
+
+TEST(Json, ParsesAsTheLibraryDoesWithABoundOnTheNesting)
+{
+    EXPECT_EQ(ParseJson(R"( {"a": [1, {"b": null}], "c": "d"} )", 3), Json::parse(R"({"a":[1,{"b":null}],"c":"d"})"));
+    EXPECT_EQ(ParseJson("[[]]", 1), Json::parse("[[]]"));
+    EXPECT_THROW(ParseJson("[[1]]", 1), JsonTooDeep);
+    EXPECT_THROW(ParseJson(R"([{"a": 1}])", 1), JsonTooDeep);
+    EXPECT_THROW(ParseJson("[1", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("[1] 2", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("1e999", 5), Json::out_of_range);
+}
+
+TEST(Json, ParsesManyObjectsInAnArrayInTimeThatGrowsWithTheirNumber)
+{
+    // Through a callback, the library's parser looks through the array at the end of every object in it: for these,
+    // that is over a minute.
+    constexpr std::size_t Count = 200'000;
+    std::string text = R"({"events": [{})";
+    for (std::size_t i = 1; i < Count; ++i) {
+        text += ",{}";
+    }
+    text += "]}";
+    const auto start = std::chrono::steady_clock::now();
+    const Json read = ParseJson(text, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(read["events"].size(), Count);
 }
 
 TEST(Numbers, ConvertsOnlyWhatTheTypeCanHold)
