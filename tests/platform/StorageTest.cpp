@@ -89,6 +89,24 @@ TEST(Files, TellAnEmptyFileFromOneThatCannotBeRead)
     EXPECT_EQ(Files::ReadText(folder.Path()), std::nullopt);
 }
 
+TEST(Files, RefuseToReadAFileLongerThanAsked)
+{
+    const TempFolder folder;
+    const fs::path file = folder.Write("ten", "0123456789");
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    EXPECT_EQ(Files::ReadText(file, 10, error), "0123456789");
+    EXPECT_FALSE(error);
+    EXPECT_EQ(Files::ReadText(file, 9, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    // Its size says 0, and it holds far more.
+    EXPECT_EQ(Files::ReadText("/proc/self/status", 16, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(Files::ReadText(folder / "missing", 9, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(Files::ReadText(folder.Path(), 9, error), std::nullopt);
+    EXPECT_TRUE(error);
+}
+
 TEST(Files, AreTheOwnersAloneLikeTheDataFolder)
 {
     const TempFolder home;
