@@ -116,6 +116,18 @@ TEST(Files, AreTheOwnersAloneLikeTheDataFolder)
     EXPECT_EQ(fs::status(folders.Data() / "token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(Files, KeepTheBackupToTheOwnerWhoeverMadeTheFile)
+{
+    const TempFolder folder;
+    const fs::path file = folder.Write("save", "first");
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    ASSERT_FALSE(Files::WriteWithBackup(file, "second", folder / "save.bak"));
+    EXPECT_EQ(Files::ReadText(folder / "save.bak"), "first");
+    for (const char* name : {"save", "save.bak"}) {
+        EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+}
+
 class PreferencesTest : public testing::Test {
 protected:
     nlohmann::json OnDisk()

@@ -140,6 +140,22 @@ fs::path TemporaryBeside(const fs::path& path)
     return fmt::format("{}.{}-{}{}", path.native(), getpid(), count++, UnfinishedEnding);
 }
 
+/// Only the owner may read the file, as one that `Write` made, whoever made it.
+std::error_code KeepToOwner(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return LastSystemError();
+    }
+    if ((status.st_mode & 07777) == OwnerOnly) {
+        return {};
+    }
+    if (std::error_code error; IsFaulty(error)) {
+        return error;
+    }
+    return chmod(path.c_str(), OwnerOnly) == 0 ? std::error_code() : LastSystemError();
+}
+
 /// Gives the file a second name where the file system can, so that the first is never missing.
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
@@ -148,10 +164,14 @@ std::error_code BackUp(const fs::path& path, const fs::path& backup)
         return error;
     }
     if (link(path.c_str(), second.c_str()) != 0) {
-        return Move(path, backup);
+        const std::error_code error = Move(path, backup);
+        return error ? error : KeepToOwner(backup);
     }
-    const std::error_code error = Move(second, backup);
-    Remove(second);  // Still there when both names already were one file.
+    std::error_code error = KeepToOwner(second);
+    if (!error) {
+        error = Move(second, backup);
+    }
+    Remove(second);  // Still there when both names already were one file, or the backup failed.
     return error;
 }
 

@@ -26,7 +26,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::size
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view contents);
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, ByteView contents);
 
-/// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk.
+/// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk. Only its
+/// owner may read the backup either.
 [[nodiscard]] std::error_code WriteWithBackup(const std::filesystem::path& path, std::string_view contents,
                                               const std::filesystem::path& backup);
 
