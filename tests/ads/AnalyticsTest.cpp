@@ -2,6 +2,7 @@
 #include "Script/Utils/Global/TimeUtils.h"
 #include "ads/VendorTest.h"
 #include "ads/analytics/AdjustTokens.h"
+#include "ads/analytics/StatsEventPack.h"
 
 namespace Velmora {
 namespace {
@@ -174,6 +175,55 @@ TEST_F(Events, ADamagedFileIsSetAside)
     for (const std::string name : {CacheFile, ReportingFile}) {
         EXPECT_TRUE(Platform::Files::Exists(Outside().Data.Path() / (name + ".damaged")));
     }
+}
+
+TEST_F(Events, AFileLongerThanAnyTheGameWritesIsSetAsideUnread)
+{
+    const std::filesystem::path cache = Outside().Data.Path() / CacheFile;
+    // Sparse, so that it takes no room. Reading it would take minutes, and more memory than there is.
+    Outside().Data.Write(CacheFile, R"({"events": [], "clientTimestamp": 0})");
+    std::filesystem::resize_file(cache, std::uintmax_t{64} << 30);
+    // Each of its 102 events is short, and would be read at once.
+    Json pack = {{"clientTimestamp", 0}, {"uuid", "u"}, {"events", Json::array()}};
+    for (int i = 0; i < 102; ++i) {
+        pack["events"].push_back({{"cliVer", "1"}, {"createdAt", i}, {"eventType", "Game_enter"}});
+    }
+    Outside().Data.Write(ReportingFile, pack.dump());
+    LaunchRegistered();
+    Play(1);
+
+    EXPECT_THAT(Uploads, IsEmpty());
+    EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(1));
+    EXPECT_EQ(std::filesystem::file_size(cache.native() + ".damaged"), std::uintmax_t{64} << 30);
+    EXPECT_TRUE(Platform::Files::Exists(Outside().Data.Path() / (std::string(ReportingFile) + ".damaged")));
+}
+
+TEST_F(Events, TheLongestFileThatTheGameWritesIsReadBack)
+{
+    // Two texts that fill a push message, in characters that JSON writes at the greatest length.
+    const std::string text(2040, '\x01');
+    Launch();
+    for (std::size_t i = 0; i < MostStoredEvents + 1; ++i) {
+        Managers::Analytics().LogEvent("Notification_click", {{"taskId", text}, {"sTaskId", text}});
+    }
+    Managers::Analytics().LogEvent("Notification_click", {{"taskId", std::string(LongestStoredEvent, 'x')}});
+    const std::uintmax_t length = std::filesystem::file_size(Outside().Data.Path() / CacheFile);
+    EXPECT_GT(length, LongestPackFile / 2);
+    EXPECT_LE(length, LongestPackFile);
+
+    LaunchRegistered();
+    ASSERT_THAT(Uploads, SizeIs(1));
+    EXPECT_THAT(Uploads[0]["events"], SizeIs(MostStoredEvents));
+    EXPECT_EQ(Uploads[0]["events"][100]["parameters"]["sTaskId"], text);
+}
+
+TEST_F(Events, AnEventTooLongToStoreIsDropped)
+{
+    LaunchRegistered();
+    Managers::Analytics().LogEvent("Notification_click", {{"taskId", std::string(LongestStoredEvent, 'x')}});
+    Managers::Analytics().LogEvent("Notification_click", {{"taskId", "t"}});
+    ASSERT_THAT(Stored(CacheFile)["events"], SizeIs(1));
+    EXPECT_EQ(Stored(CacheFile)["events"][0]["parameters"]["taskId"], "t");
 }
 
 }  // namespace

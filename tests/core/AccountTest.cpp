@@ -276,6 +276,26 @@ TEST_F(AccountChanges, SigningOutLeavesTheAccountOrANewOneButNeverTheOldProgress
         signOut, {Without(signedIn, {"prefs.json sound"}), Without(signedIn, {"prefs.json sound", "sync_data"}), {}});
 }
 
+TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPreferences)
+{
+    const Account start{
+        .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
+    const StateChange signOut = Change(start, [this] {
+        Managers::Account().SignOut([](bool) {});
+        RunFor(2);
+    });
+    signOut.Begin();
+    signOut.Make();
+    signOut.Close();
+    const std::string text = Platform::Files::ReadText(PreferencesFile()).value();
+    ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), text.substr(0, text.size() / 2)));
+    const PersistedState found = signOut.NextStart();
+    EXPECT_FALSE(found.contains("prefs.json ACCOUNT") &&
+                 found.at("prefs.json ACCOUNT") == nlohmann::json(SignedIn).dump())
+        << "signed in again, with the progress gone";
+    EXPECT_FALSE(Managers::Account().IsSignedIn());
+}
+
 TEST_F(AccountChanges, AMergeAtTheStartIsSavedWhole)
 {
     for (const char* server : {R"({"lv":5,"coins":100,"gems":7,"cars":[9]})", R"({"lv":9,"coins":100})"}) {

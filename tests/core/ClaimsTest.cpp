@@ -90,7 +90,7 @@ protected:
     void Begin(std::string_view save = {})
     {
         Stop();
-        for (const char* name : {"sync_data", "sync_data.bak", "prefs.json"}) {
+        for (const char* name : {"sync_data", "sync_data.bak", "prefs.json", "prefs.json.bak"}) {
             ASSERT_FALSE(Platform::Files::Remove(Outside().Data.Path() / name));
         }
         if (!save.empty()) {
@@ -185,6 +185,46 @@ TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill
                 EXPECT_TRUE(reward.IsRecorded()) << trial;
                 EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
                 EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": left unsettled";
+                if (point >= reached) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ClaimsTest, EachRewardIsPaidOnceWhenThePreferencesAreCutInHalfAfterAnyWrite)
+{
+    const std::filesystem::path file = Outside().Data.Path() / "prefs.json";
+    for (const Reward& reward : Rewards()) {
+        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
+            for (int point = 0;; ++point) {
+                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
+                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
+                Begin();
+                reward.Offer(*this);
+                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
+                int reached = 0;
+                {
+                    const FaultInjector faults(point, fault);
+                    Click(reward.ClaimButton);
+                    RunFor(1);
+                    Stop();
+                    reached = faults.Reached();
+                }
+                const std::string text = Platform::Files::ReadText(file).value_or("");
+                ASSERT_FALSE(Platform::Files::Write(file, text.substr(0, text.size() / 2)));
+                Start();
+                RunFor(1);
+                const int paid = Paid(reward);
+                EXPECT_LE(paid, 1) << trial;
+                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+
+                TryToClaim(reward);
+                Restart();
+                RunFor(1);
+                EXPECT_EQ(Paid(reward), 1) << trial;
+                EXPECT_TRUE(reward.IsRecorded()) << trial;
                 if (point >= reached) {
                     break;
                 }

@@ -150,7 +150,7 @@ TEST_F(FightHudTest, AWonPrizeIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKil
                                [this] {
                                    CloseGame();
                                    WriteSave(R"({"lv":20,"coins":100,"gems":3})");
-                                   std::filesystem::remove(PreferencesFile());
+                                   RemovePreferences();
                                    StartManagers();
                                    Enter();
                                    SkipIntro();

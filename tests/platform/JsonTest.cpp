@@ -90,6 +90,18 @@ TEST(Json, GivesANumberOnlyWhereItsTypeCanHoldIt)
     EXPECT_EQ(Json(true).get<int>(), 1) << "the library's own conversions stay";
 }
 
+TEST(Json, ParsesAsTheLibraryDoesWithABoundOnTheNesting)
+{
+    EXPECT_EQ(ParseJson(R"( {"a": [1, {"b": null}], "c": "d"} )", 3), Json::parse(R"({"a":[1,{"b":null}],"c":"d"})"));
+    EXPECT_EQ(ParseJson("[[]]", 1), Json::parse("[[]]"));
+    EXPECT_THROW(ParseJson("[[1]]", 1), JsonTooDeep);
+    EXPECT_THROW(ParseJson(R"([{"a": 1}])", 1), JsonTooDeep);
+    EXPECT_THROW(ParseJson("[1", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("[1] 2", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("", 5), Json::parse_error);
+    EXPECT_THROW(ParseJson("1e999", 5), Json::out_of_range);
+}
+
 TEST(Numbers, ConvertsOnlyWhatTheTypeCanHold)
 {
     constexpr double TwoToThe63 = 9223372036854775808.0;

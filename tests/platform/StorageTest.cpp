@@ -4,6 +4,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/tasks/Workers.h"
 #include "support/TempFolder.h"
+#include "support/WriteFaults.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,24 @@ TEST(Files, TellAnEmptyFileFromOneThatCannotBeRead)
     EXPECT_EQ(Files::ReadText(folder.Path()), std::nullopt);
 }
 
+TEST(Files, RefuseToReadAFileLongerThanAsked)
+{
+    const TempFolder folder;
+    const fs::path file = folder.Write("ten", "0123456789");
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    EXPECT_EQ(Files::ReadText(file, 10, error), "0123456789");
+    EXPECT_FALSE(error);
+    EXPECT_EQ(Files::ReadText(file, 9, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    // Its size says 0, and it holds far more.
+    EXPECT_EQ(Files::ReadText("/proc/self/status", 16, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(Files::ReadText(folder / "missing", 9, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(Files::ReadText(folder.Path(), 9, error), std::nullopt);
+    EXPECT_TRUE(error);
+}
+
 TEST(Files, AreTheOwnersAloneLikeTheDataFolder)
 {
     const TempFolder home;
@@ -98,16 +117,63 @@ TEST(Files, AreTheOwnersAloneLikeTheDataFolder)
     EXPECT_EQ(fs::status(folders.Data() / "token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(Files, KeepTheBackupToTheOwnerWhoeverMadeTheFile)
+{
+    const TempFolder folder;
+    const fs::path file = folder.Write("save", "first");
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    ASSERT_FALSE(Files::WriteWithBackup(file, "second", folder / "save.bak"));
+    EXPECT_EQ(Files::ReadText(folder / "save.bak"), "first");
+    for (const char* name : {"save", "save.bak"}) {
+        EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+}
+
 class PreferencesTest : public testing::Test {
 protected:
-    nlohmann::json OnDisk()
+    nlohmann::json OnDisk() { return OnDisk(_file); }
+    nlohmann::json InBackup() { return OnDisk(_backup); }
+
+    nlohmann::json OnDisk(const fs::path& file)
     {
         _workers.WaitUntilIdle();
-        return nlohmann::json::parse(Files::ReadText(_file).value_or("null"));
+        return nlohmann::json::parse(Files::ReadText(file).value_or("null"));
+    }
+
+    /// Whatever the next start reads of the keys "a" to "c", and no more.
+    PersistedState NextStart()
+    {
+        const Preferences preferences(_file);
+        PersistedState state;
+        for (const char* key : {"a", "b", "c"}) {
+            if (preferences.Has(key)) {
+                state.emplace(key, std::to_string(preferences.GetInt(key)));
+            }
+        }
+        return state;
+    }
+
+    /// As a disk that is failing might leave the file.
+    void CutInHalf()
+    {
+        const std::string text = Files::ReadText(_file).value_or("");
+        _folder.Write("prefs.json", text.substr(0, text.size() / 2));
+    }
+
+    /// The file holds {a: 1, b: 2}, and the backup {a: 1}.
+    void WriteTwice()
+    {
+        for (const char* name : {"prefs.json", "prefs.json.bak", "prefs.json.damaged"}) {
+            ASSERT_FALSE(Files::Remove(_folder / name));
+        }
+        Files::RemoveUnfinished(_folder.Path());
+        Preferences(_file).SetInt("a", 1);
+        Preferences(_file).SetInt("b", 2);
     }
 
     TempFolder _folder;
     fs::path _file = _folder / "prefs.json";
+    fs::path _backup = _folder / "prefs.json.bak";
     Workers _workers;
 };
 
@@ -193,6 +259,176 @@ TEST_F(PreferencesTest, SetsADamagedFileAsideAndSkipsForeignValues)
     const Preferences preferences(_file);
     EXPECT_EQ(preferences.GetInt("coins"), 5);
     EXPECT_FALSE(preferences.Has("huge") || preferences.Has("vast") || preferences.Has("list"));
+}
+
+TEST_F(PreferencesTest, FallBackOnTheBackupWhenTheFileCannotBeRead)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"cut in half", [this] { CutInHalf(); }},
+        {"empty", [this] { _folder.Write("prefs.json", ""); }},
+        {"no object", [this] { _folder.Write("prefs.json", R"(["a", 1, "b", 2])"); }},
+        {"gone", [this] { ASSERT_FALSE(Files::Remove(_file)); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        WriteTwice();
+        damage();
+        const std::optional<std::string> damaged = Files::ReadText(_file);
+        {
+            Preferences preferences(_file);
+            EXPECT_EQ(preferences.GetInt("a"), 1);
+            EXPECT_FALSE(preferences.Has("b"));
+            EXPECT_FALSE(Files::Exists(_file));
+            EXPECT_EQ(Files::ReadText(_folder / "prefs.json.damaged"), damaged) << "set aside as it was";
+            preferences.SetInt("c", 3);
+        }
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 1}, {"c", 3}}));
+        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
+    }
+
+    WriteTwice();
+    CutInHalf();
+    _folder.Write("prefs.json.bak", "{");
+    EXPECT_EQ(NextStart(), PersistedState()) << "with no readable backup either, the store starts empty";
+}
+
+TEST_F(PreferencesTest, KeepTheBackupToTheOwnerLikeTheFile)
+{
+    constexpr fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    _folder.Write("prefs.json", R"({"a": 1})");
+    fs::permissions(_file, OwnerOnly | fs::perms::group_read | fs::perms::others_read);
+    Preferences(_file).SetInt("a", 2);
+    EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
+    EXPECT_EQ(fs::status(_backup).permissions(), OwnerOnly) << "even when someone else made the file";
+    EXPECT_EQ(fs::status(_file).permissions(), OwnerOnly);
+
+    Preferences(_file).Delete("a");
+    EXPECT_EQ(fs::status(_backup).permissions(), OwnerOnly);
+    EXPECT_EQ(fs::status(_file).permissions(), OwnerOnly);
+}
+
+TEST_F(PreferencesTest, ADeletionOrAReleaseReachesTheBackupToo)
+{
+    WriteTwice();
+    {
+        Preferences preferences(_file);
+        preferences.Delete("b");
+        preferences.Flush();
+        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}})) << "the backup must not bring the deleted value back";
+        preferences.Hold("a");
+        preferences.SetInt("a", 5);
+        preferences.SetInt("c", 3);
+        preferences.Flush();
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 1}, {"c", 3}}));
+        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
+        preferences.Release("a");
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 5}, {"c", 3}}));
+        EXPECT_EQ(InBackup(), OnDisk()) << "a fall back on the backup must not undo what another file waited for";
+        preferences.SetInt("c", 4);
+    }
+    EXPECT_EQ(InBackup(), nlohmann::json({{"a", 5}, {"c", 3}})) << "and the other writes go on as the save's do";
+}
+
+TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    const PersistedState older{{"a", "1"}};
+    struct Change {
+        std::string Name;
+        std::function<void(Preferences&)> Make;
+        /// Whether the change reaches the backup too.
+        bool IsMirrored = false;
+    };
+    const std::vector<Change> changes{
+        {"a new value", [](Preferences& preferences) { preferences.SetInt("c", 3); }},
+        {"a deletion", [](Preferences& preferences) { preferences.Delete("b"); }, true},
+        {"a release",
+         [this](Preferences& preferences) {
+             preferences.Hold("b");
+             preferences.SetInt("b", 5);
+             preferences.Flush();
+             _workers.WaitUntilIdle();
+             preferences.Release("b");
+         },
+         true},
+    };
+    std::optional<Preferences> preferences;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Name);
+        const StateChange state{.Begin =
+                                    [&] {
+                                        preferences.reset();
+                                        WriteTwice();
+                                        preferences.emplace(_file);
+                                    },
+                                .Make =
+                                    [&] {
+                                        change.Make(*preferences);
+                                        preferences->Flush();
+                                        _workers.WaitUntilIdle();
+                                    },
+                                .Close = [&] { preferences.reset(); },
+                                .NextStart = [this] { return NextStart(); }};
+        ExpectEveryWriteFaultToKeepTheChangeWhole(state);
+
+        // And when the file is then damaged, the backup holds a state that the player had, and not one from before a
+        // deletion or a release that the file holds.
+        state.Begin();
+        state.Close();
+        const PersistedState before = state.NextStart();
+        const PersistedState after = state.Result();
+        ForEachWriteFault([&](const WriteFault& fault) {
+            state.Begin();
+            int reached = 0;
+            {
+                const Files::FaultInjector faults(fault.Point, fault.Fault);
+                state.Make();
+                state.Close();
+                reached = faults.Reached();
+            }
+            const PersistedState found = state.NextStart();
+            CutInHalf();
+            const PersistedState fallback = state.NextStart();
+            EXPECT_THAT((std::vector{older, before, after}), testing::Contains(fallback)) << fault.Name();
+            if (change.IsMirrored && found == after) {
+                EXPECT_EQ(fallback, after) << fault.Name();
+            }
+            return reached;
+        });
+    }
+}
+
+TEST_F(PreferencesTest, AreWholeInTheFileOrInTheBackupWheneverTheWriterIsKilled)
+{
+    const std::array<std::string, 2> texts{std::string(100'000, 'a'), std::string(60'000, 'b')};
+    Preferences(_file).SetString("one", texts[0]);
+    Preferences(_file).SetString("two", texts[1]);
+    const auto read = [this] {
+        const Preferences preferences(_file);
+        return std::pair(preferences.FindString("one"), preferences.FindString("two"));
+    };
+    using State = std::pair<std::optional<std::string>, std::optional<std::string>>;
+    const std::array<State, 2> states{State{texts[0], std::nullopt}, State{texts[0], texts[1]}};
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        // Each start writes once at exit: a deletion, which reaches the backup first, and then a new value.
+        for (int i = 0; writer == 0; ++i) {
+            Preferences preferences(_file);
+            if (i % 2 == 0) {
+                preferences.DeleteAll();
+                preferences.SetString("one", texts[0]);
+            } else {
+                preferences.SetString("two", texts[1]);
+            }
+        }
+        usleep(300 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        Files::RemoveUnfinished(_folder.Path());
+        ASSERT_EQ(std::ranges::count(states, read()), 1) << "round " << round;
+        CutInHalf();
+        ASSERT_EQ(std::ranges::count(states, read()), 1) << "round " << round << ", from the backup";
+    }
 }
 
 }  // namespace

@@ -250,6 +250,43 @@ TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
     }
 }
 
+TEST(ServerPlay, ASignedInPlayerWhosePreferencesAreCutInHalfKeepsTheAccountAndTheClaims)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"gems", 5}}));
+    SignIn(game);
+    OpenSetting(game, "FacebookBtn");
+    game.Do("focus off");
+    game.Do("focus on");
+    game.Tap("GemBonusPanel/ClaimBtn");
+    PlayUntil(game, [&] { return game.ReadData("prefs.json").contains("IsClaimedFollowFBReward"); });
+    game.Quit();
+
+    const std::filesystem::path file = game.DataFolder() / "prefs.json";
+    const std::string whole = Platform::Files::ReadText(file).value();
+    ASSERT_FALSE(Platform::Files::Write(file, whole.substr(0, whole.size() / 2)));
+    game.Restart();
+    Player::EnterLevel(game);
+    game.Tap("SettingBtn");
+    game.Do("until SettingPanel/FacebookBtn");
+    EXPECT_FALSE(game.IsVisible("SettingPanel/FacebookBtn/Bonus")) << "the follow-page gems are offered again";
+    game.Tap("SettingPanel/FacebookBtn");
+    game.Do("focus off");
+    game.Do("focus on");
+    game.Do("wait 1");
+    EXPECT_FALSE(game.IsVisible("GemBonusPanel"));
+    EXPECT_EQ(game.State()["gems"], 25);
+    game.Quit();
+    json preferences = game.ReadData("prefs.json");
+    if (preferences.is_null()) {
+        preferences = game.ReadData("prefs.json.bak");
+    }
+    const json account = json::parse(preferences.value("ACCOUNT", "null"));
+    EXPECT_EQ(account.value("Type", -1), 2) << "registered anew as " << account.dump();
+    EXPECT_EQ(account.value("Id", -1), 1);
+    EXPECT_TRUE(server.ReadJson("accounts/2/device.json").is_null()) << "a second account was registered";
+}
+
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)
 {
     DevServer server;

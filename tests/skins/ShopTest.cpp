@@ -66,7 +66,7 @@ TEST_P(Shop, LosesNothingWhicheverWriteFailsOrIsTheLastBeforeAKill)
         CloseGame();
         GameData::ClearCurrent();
         WriteSave(fmt::format(R"({{"lv":5,"coins":{},"gems":{}}})", GetParam().Coins, GetParam().Gems));
-        std::filesystem::remove(PreferencesFile());
+        RemovePreferences();
         Restart();
         Load({.Width = 4, .Height = 6, .Cars = {CarData{}}});
         Panel::Open(SkinPanel::PATH);

@@ -79,6 +79,13 @@ protected:
     /// what reached the disk. Until then they are in memory, where a test may set them.
     void KeepPreferencesOnDisk() { _isPreferencesOnDisk = true; }
     std::filesystem::path PreferencesFile() { return Outside().Data.Path() / "prefs.json"; }
+    /// The preferences file and its backup, as a new player has neither.
+    void RemovePreferences()
+    {
+        for (const char* name : {"prefs.json", "prefs.json.bak"}) {
+            ASSERT_FALSE(Platform::Files::Remove(Outside().Data.Path() / name));
+        }
+    }
 
     void RunUntil(const std::function<bool()>& condition)
     {

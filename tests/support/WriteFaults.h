@@ -44,21 +44,21 @@ inline void ForEachWriteFault(const std::function<int(const WriteFault&)>& trial
 /// Everything that the next start reads, flattened to "file key" and the value's JSON.
 using PersistedState = std::map<std::string, std::string>;
 
-/// The save as the game loads it, its backup standing in for a damaged file, and the preferences. Only the entries
-/// whose "file key" begins with one of `kept`, when it names any.
+/// The save and the preferences as the game loads them, each one's backup standing in for a missing or damaged file.
+/// Only the entries whose "file key" begins with one of `kept`, when it names any.
 inline PersistedState ReadPersistedState(const std::filesystem::path& folder, std::vector<std::string> kept = {})
 {
     const auto isKept = [&kept](const std::string& name) {
         return kept.empty() ||
                std::ranges::any_of(kept, [&name](const std::string& prefix) { return name.starts_with(prefix); });
     };
-    nlohmann::json save = ReadJsonDocument(folder / "sync_data");
-    if (!save.is_object()) {
-        save = ReadJsonDocument(folder / "sync_data.bak");
-    }
+    const auto read = [&folder](const std::string& name) {
+        nlohmann::json document = ReadJsonDocument(folder / name);
+        return document.is_object() ? document : ReadJsonDocument(folder / (name + ".bak"));
+    };
     PersistedState state;
     for (const auto& [file, document] :
-         {std::pair{"sync_data", save}, {"prefs.json", ReadJsonDocument(folder / "prefs.json")}}) {
+         {std::pair{"sync_data", read("sync_data")}, {"prefs.json", read("prefs.json")}}) {
         if (!document.is_object()) {
             continue;
         }

@@ -109,6 +109,45 @@ void MeasureBonus(const Bench& bench, const Table& table, int members)
         }));
 }
 
+/// A pack of stored events as the game writes it.
+std::string EventPack(int count, const json& event)
+{
+    json pack = {{"clientTimestamp", 0}, {"events", json::array()}, {"uuid", "0b6c5c1e-8a7f-4d55-9a3e-2f1d7c9b4e60"}};
+    for (int number = 0; number < count; ++number) {
+        pack["events"].push_back(event);
+    }
+    return pack.dump();
+}
+
+void MeasureEventFile(const Bench& bench, const Table& table, std::string_view label, const std::string& file)
+{
+    GameStart start = Player::StartAt(3);
+    start.Files["corvex_events.bytes"] = file;
+    RemoteGame game = bench.Launch(start);
+    Row(table, label, file.size(), Time(game, [&] { game.Do("wait 3"); }));
+}
+
+void MeasureEventFiles(const Bench& bench)
+{
+    const Table table("The longest update at a start that finds a file of stored events, in ms (aim: 100)",
+                      {"file KB", "update"});
+    const json level = {{"cliVer", "1.0.0"},
+                        {"createdAt", RemoteGame::UnixStart},
+                        {"eventType", "Game_finish"},
+                        {"parameters", {{"lv", 12}, {"type", "classic"}, {"duration", 41.5}, {"steps", 23}}}};
+    // The longest event that the game keeps: a notification whose two texts are each 2 KB of control characters.
+    const json notification = {
+        {"cliVer", "1.0.0"},
+        {"createdAt", RemoteGame::UnixStart},
+        {"eventType", "Notification_click"},
+        {"parameters", {{"taskId", std::string(2'000, '\x01')}, {"sTaskId", std::string(2'000, '\x01')}}}};
+    MeasureEventFile(bench, table, "101 events, the most kept", EventPack(101, level));
+    MeasureEventFile(bench, table, "the longest written", EventPack(101, notification));
+    // Far longer than any that the game writes: set aside as damaged.
+    MeasureEventFile(bench, table, "100,000 events", EventPack(100'000, level));
+    MeasureEventFile(bench, table, "100,000 empty events", EventPack(100'000, json::object()));
+}
+
 }  // namespace
 
 void MeasureAnswers(Bench& bench)
@@ -126,6 +165,7 @@ void MeasureAnswers(Bench& bench)
     for (const int members : {2, 60'000}) {
         MeasureBonus(bench, table, members);
     }
+    MeasureEventFiles(bench);
 }
 
 }  // namespace Velmora::Benchmark

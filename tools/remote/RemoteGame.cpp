@@ -25,6 +25,11 @@ RemoteGame::RemoteGame(std::filesystem::path folder, GameStart start)
     WriteDocument("data/prefs.json", start.Preferences);
     WriteDocument("data/sync_data", start.SyncData);
     WriteDocument("settings.json", start.Settings);
+    for (const auto& [name, text] : start.Files) {
+        if (const std::error_code error = Platform::Files::Write(DataFolder() / name, text)) {
+            throw std::system_error(error, DataFolder() / name);
+        }
+    }
     Start();
 }
 

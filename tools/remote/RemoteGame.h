@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct GameStart {
     nlohmann::json Preferences;
     nlohmann::json SyncData;
     nlohmann::json Settings = nlohmann::json::object();
+    /// Other files of the data folder, by name, as they stand.
+    std::map<std::string, std::string> Files;
     /// Beyond the data folder and the settings; "--now" is `UnixStart` unless it is named here.
     std::vector<std::string> Arguments;
     /// Otherwise they are put off past the last level, so that nobody need close them.

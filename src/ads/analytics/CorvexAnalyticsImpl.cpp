@@ -36,9 +36,9 @@ std::string NewUuid()
 std::optional<StatsEventPack> ReadPack(const char* name)
 {
     try {
-        return IoUtils::ReadJsonFile<StatsEventPack>(name);
-    } catch (const std::exception&) {
-        Log::Warning("{} is damaged, and has been set aside", name);
+        return ReadPackFile(name);
+    } catch (const std::exception& error) {
+        Log::Warning("{} is damaged, and has been set aside: {}", name, error.what());
         Files::SetAside(PersistentDataPathCombine(name));
         return std::nullopt;
     }
@@ -65,16 +65,20 @@ void CorvexAnalyticsImpl::LoadCached()
 
 void CorvexAnalyticsImpl::LogEvent(std::string_view name, const EventParameters& parameters)
 {
-    if (_cachedEvents.events.size() >= MostCached) {
+    StatsEvent event{.cliVer = std::string(Product::Version()),
+                     .createdAt = TimeUtils::GetUnixTimestamp(),
+                     .eventType = std::string(name),
+                     .parameters = parameters.empty() ? Json() : ToJsonObject(parameters)};
+    if (_cachedEvents.events.size() >= MostStoredEvents) {
         Log::Info("Too many events cached, ignore");
+    } else if (JsonUtils::Serialize(event).size() > LongestStoredEvent) {
+        // The next start would take the file for a damaged one.
+        Log::Warning("The event {} is too long to store, and has been dropped", name);
     } else {
         if (!_cachedEvents.uuid) {
             _cachedEvents.uuid = NewUuid();
         }
-        _cachedEvents.events.push_back({.cliVer = std::string(Product::Version()),
-                                        .createdAt = TimeUtils::GetUnixTimestamp(),
-                                        .eventType = std::string(name),
-                                        .parameters = parameters.empty() ? Json() : ToJsonObject(parameters)});
+        _cachedEvents.events.push_back(std::move(event));
         SaveToCache();
     }
     // Also when the event was dropped, since only an upload makes room again.

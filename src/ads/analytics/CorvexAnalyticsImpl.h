@@ -19,7 +19,6 @@ public:
 
 private:
     static constexpr std::size_t FewestToReport = 5;
-    static constexpr std::size_t MostCached = 101;
 
     void LoadCached();
     void SaveToCache() const;

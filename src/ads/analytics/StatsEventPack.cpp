@@ -1,5 +1,7 @@
 #include "ads/analytics/StatsEventPack.h"
 
+#include "Script/Utils/Global/IoUtils.h"
+
 namespace Velmora {
 
 Json ToJsonObject(const Platform::NamedValues& values)
@@ -9,6 +11,16 @@ Json ToJsonObject(const Platform::NamedValues& values)
         object[key] = std::visit([](const auto& each) { return Json(each); }, value);
     }
     return object;
+}
+
+std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name)
+{
+    std::optional<StatsEventPack> pack = IoUtils::ReadJsonFile<StatsEventPack>(name, LongestPackFile);
+    if (pack && pack->events.size() > MostStoredEvents) {
+        throw std::length_error(
+            fmt::format("{} events, where the game keeps {}", pack->events.size(), MostStoredEvents));
+    }
+    return pack;
 }
 
 void to_json(Json& json, const StatsEvent& event)

@@ -5,7 +5,23 @@
 #include "platform/base/Json.h"
 #include "platform/vendor/VendorValues.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace Velmora {
+
+/// The most events that the game keeps: those waiting, and those being sent, are each a pack of at most this many.
+inline constexpr std::size_t MostStoredEvents = 101;
+
+/// No event that the game stores is longer than this, written as JSON; a longer one is dropped. The longest that it
+/// logs is a notification's, with two texts of the push message, and the push services hold a message's data to 4,096
+/// bytes. JSON writes a byte in at most 6, as the escape of a control character, so the texts take at most 24 KiB, and
+/// the names, the version and the numbers around them a few hundred bytes more.
+inline constexpr std::size_t LongestStoredEvent = 32 * 1024;
+
+/// No file of events that the game writes is longer: the most events, each as long as it may be and a comma, and room
+/// for the pack's time and identifier. About 3 MiB, where a hundred events of a level take some 30 KiB.
+inline constexpr std::size_t LongestPackFile = MostStoredEvents * (LongestStoredEvent + 1) + 1024;
 
 struct StatsEvent {
     std::string cliVer;
@@ -26,6 +42,11 @@ struct StatsEventPack {
 
 /// An object with the values in their order.
 Json ToJsonObject(const Platform::NamedValues& values);
+
+/// The pack in a file of the data folder: none when the file is missing or empty. Throws when it cannot be read, holds
+/// no pack or more events than the game keeps, or is longer than `LongestPackFile`, which its size shows before any of
+/// it is read: the game never wrote it so, and reading 100,000 events would hold the start for seconds.
+std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name);
 
 void to_json(Json& json, const StatsEvent& event);
 void from_json(const Json& json, StatsEvent& event);

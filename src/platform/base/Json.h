@@ -1,4 +1,4 @@
-// The game's JSON type, complete, and the one way to read a number out of it.
+// The game's JSON type, complete, the one way to read a number out of it, and a parse that bounds the nesting.
 #pragma once
 
 #include "platform/base/JsonFwd.h"
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
@@ -76,5 +77,15 @@ struct JsonSerializer<T, void> : nlohmann::adl_serializer<T, void> {
         value = static_cast<T>(*number);
     }
 };
+
+/// Thrown by `ParseJson` for a document nested deeper than it allows.
+class JsonTooDeep : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// `Json::parse(text)`, with its exceptions, but a value that lies inside more than `deepest` arrays and objects throws
+/// `JsonTooDeep`. The time grows with the length of the text alone, whatever it holds.
+Json ParseJson(std::string_view text, int deepest);
 
 }  // namespace Velmora

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <limits>
 
 namespace Velmora::Platform::Files {
 namespace {
@@ -30,29 +31,48 @@ bool IsFaulty(std::error_code& error)
 }
 
 template <class Buffer>
-std::optional<Buffer> Read(const fs::path& path)
+std::optional<Buffer> Read(const fs::path& path, std::size_t most, std::error_code& error)
 {
     // Without O_NONBLOCK, a named pipe in the file's place would stall the game.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!file || fstat(file.Number(), &status) != 0) {
+        error = LastSystemError();
         return std::nullopt;
     }
-    // The size is only a hint: the kernel's own files report 0.
-    Buffer contents(static_cast<std::size_t>(status.st_size) + 1, 0);
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    const auto tooLarge = [&error] {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > most) {
+        return tooLarge();
+    }
+    // The size is only a hint: the kernel's own files report 0, and a file may grow meanwhile. One byte more than the
+    // most tells a file that is too large.
+    const std::size_t room = most == std::numeric_limits<std::size_t>::max() ? most : most + 1;
+    Buffer contents(std::min(static_cast<std::size_t>(status.st_size) + 1, room), 0);
     std::size_t filled = 0;
     for (;;) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
         if (count < 0) {
+            error = LastSystemError();
             return std::nullopt;
         }
         if (count == 0) {
             contents.resize(filled);
+            error.clear();
             return contents;
         }
         filled += static_cast<std::size_t>(count);
+        if (filled > most) {
+            return tooLarge();
+        }
         if (filled == contents.size()) {
-            contents.resize(2 * filled);
+            contents.resize(std::min(2 * filled, room));
         }
     }
 }
@@ -120,6 +140,22 @@ fs::path TemporaryBeside(const fs::path& path)
     return fmt::format("{}.{}-{}{}", path.native(), getpid(), count++, UnfinishedEnding);
 }
 
+/// Only the owner may read the file, as one that `Write` made, whoever made it.
+std::error_code KeepToOwner(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return LastSystemError();
+    }
+    if ((status.st_mode & 07777) == OwnerOnly) {
+        return {};
+    }
+    if (std::error_code error; IsFaulty(error)) {
+        return error;
+    }
+    return chmod(path.c_str(), OwnerOnly) == 0 ? std::error_code() : LastSystemError();
+}
+
 /// Gives the file a second name where the file system can, so that the first is never missing.
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
@@ -128,10 +164,14 @@ std::error_code BackUp(const fs::path& path, const fs::path& backup)
         return error;
     }
     if (link(path.c_str(), second.c_str()) != 0) {
-        return Move(path, backup);
+        const std::error_code error = Move(path, backup);
+        return error ? error : KeepToOwner(backup);
     }
-    const std::error_code error = Move(second, backup);
-    Remove(second);  // Still there when both names already were one file.
+    std::error_code error = KeepToOwner(second);
+    if (!error) {
+        error = Move(second, backup);
+    }
+    Remove(second);  // Still there when both names already were one file, or the backup failed.
     return error;
 }
 
@@ -185,12 +225,19 @@ bool Exists(const fs::path& path)
 
 std::optional<Bytes> ReadBytes(const fs::path& path)
 {
-    return Read<Bytes>(path);
+    std::error_code ignored;
+    return Read<Bytes>(path, std::numeric_limits<std::size_t>::max(), ignored);
 }
 
 std::optional<std::string> ReadText(const fs::path& path)
 {
-    return Read<std::string>(path);
+    std::error_code ignored;
+    return ReadText(path, std::numeric_limits<std::size_t>::max(), ignored);
+}
+
+std::optional<std::string> ReadText(const fs::path& path, std::size_t most, std::error_code& error)
+{
+    return Read<std::string>(path, most, error);
 }
 
 std::error_code Write(const fs::path& path, std::string_view contents)

@@ -15,6 +15,9 @@ bool Exists(const std::filesystem::path& path);
 /// None when the file is missing or cannot be read.
 std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
 std::optional<std::string> ReadText(const std::filesystem::path& path);
+/// As `ReadText`, for a file of at most `most` bytes. A larger one is refused as its size shows, before anything is
+/// read, with `std::errc::file_too_large`; one that cannot be read, with the reason.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::size_t most, std::error_code& error);
 
 // The operations below return what went wrong, so a true result is a failure.
 
@@ -23,7 +26,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view contents);
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, ByteView contents);
 
-/// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk.
+/// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk. Only its
+/// owner may read the backup either.
 [[nodiscard]] std::error_code WriteWithBackup(const std::filesystem::path& path, std::string_view contents,
                                               const std::filesystem::path& backup);
 

@@ -11,21 +11,52 @@
 
 namespace Velmora::Platform {
 
+namespace {
+
+std::optional<Json> ReadDocument(const std::filesystem::path& file)
+{
+    auto document = Json::parse(Files::ReadText(file).value_or(""), nullptr, false);
+    return document.is_object() ? std::optional(std::move(document)) : std::nullopt;
+}
+
+/// The former file becomes the backup once the new one is on the disk, as the save's does. But a change that deletes a
+/// value, which no backup may keep once the file has lost it, or that another file has waited for, which a start that
+/// fell back on the backup would undo, goes to the backup first and then to the file. Each step replaces one file at a
+/// stroke, so a kill anywhere leaves both whole: the file with the old text or the new, and the backup with an older
+/// one or the file's.
+std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
+                      bool isMirrored)
+{
+    if (!isMirrored) {
+        return Files::WriteWithBackup(file, text, backup);
+    }
+    if (std::error_code error = Files::Write(backup, text)) {
+        return error;
+    }
+    return Files::Write(file, text);
+}
+
+}  // namespace
+
 /// What the worker shares with the main thread. It holds only the newest text, so a slow disk builds no backlog.
 struct Preferences::Outbox {
     std::filesystem::path File;
+    std::filesystem::path Backup;
     std::mutex Mutex;
     std::optional<std::string> Text;
     /// The change that `Text` holds, and the last one on the disk.
     std::uint64_t TextRevision = 0;
     std::uint64_t WrittenRevision = 0;
+    /// The last change that must reach the backup too.
+    std::uint64_t MirroredRevision = 0;
     bool HasFailed = false;
 
-    void Put(std::string text, std::uint64_t revision)
+    void Put(std::string text, std::uint64_t revision, std::uint64_t mirrored)
     {
         const std::scoped_lock lock(Mutex);
         Text = std::move(text);
         TextRevision = revision;
+        MirroredRevision = std::max(MirroredRevision, mirrored);
     }
 
     void Write()
@@ -33,11 +64,12 @@ struct Preferences::Outbox {
         std::unique_lock lock(Mutex);
         const std::optional<std::string> text = std::exchange(Text, std::nullopt);
         const std::uint64_t revision = TextRevision;
+        const bool isMirrored = MirroredRevision > WrittenRevision;
         lock.unlock();
         if (!text) {
             return;
         }
-        const std::error_code error = Files::Write(File, *text);
+        const std::error_code error = Store(File, Backup, *text, isMirrored);
         lock.lock();
         if (error && !std::exchange(HasFailed, true)) {
             Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
@@ -65,6 +97,7 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(std::filesystem::path file) : _outbox(std::make_shared<Outbox>())
 {
+    _outbox->Backup = std::filesystem::path(file) += ".bak";
     _outbox->File = std::move(file);
     Load();
 }
@@ -76,7 +109,7 @@ Preferences::~Preferences()
     }
     Workers::Get().WaitUntilIdle();
     if (_isDirty || _outbox->HasFailed) {
-        _outbox->Put(Serialize(), _revision);
+        _outbox->Put(Serialize(), _revision, _mirroredRevision);
         _outbox->Write();
     }
 }
@@ -132,6 +165,7 @@ void Preferences::Delete(std::string_view key)
 {
     if (_values.erase(std::string(key)) > 0) {
         Changed();
+        _mirroredRevision = _revision;
     }
 }
 
@@ -140,6 +174,7 @@ void Preferences::DeleteAll()
     if (!_values.empty()) {
         _values.clear();
         Changed();
+        _mirroredRevision = _revision;
     }
 }
 
@@ -164,7 +199,7 @@ void Preferences::Flush()
         return;
     }
     _retryAt = now + RetryDelay;
-    _outbox->Put(Serialize(), _revision);
+    _outbox->Put(Serialize(), _revision, _mirroredRevision);
     // The store may be gone by the time the main thread hears of the write.
     const std::weak_ptr<Outbox> outbox = _outbox;
     Workers::Get().Run([outbox = _outbox.get()] { outbox->Write(); },
@@ -193,6 +228,7 @@ void Preferences::Release(std::string_view key)
     }
     _held.erase(held);
     Changed();
+    _mirroredRevision = _revision;
     Flush();
 }
 
@@ -216,16 +252,22 @@ void Preferences::RunWaiters()
 void Preferences::Load()
 {
     const std::filesystem::path& file = _outbox->File;
-    if (!Files::Exists(file)) {
+    std::optional<Json> document = ReadDocument(file);
+    if (!document) {
+        // Left in place, the next write would make it the backup.
+        if (Files::Exists(file)) {
+            Log::Warning("{}: the preferences are damaged and have been set aside", file.native());
+            Files::SetAside(file);
+        }
+        document = ReadDocument(_outbox->Backup);
+        if (document) {
+            Log::Warning("{}: the preferences come from their backup", file.native());
+        }
+    }
+    if (!document) {
         return;
     }
-    const auto document = Json::parse(Files::ReadText(file).value_or(""), nullptr, false);
-    if (!document.is_object()) {
-        Log::Warning("{}: the preferences are damaged and have been set aside", file.native());
-        Files::SetAside(file);
-        return;
-    }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string()) {
             _values.emplace(key, value.get<std::string>());
         } else if (const auto number = value.is_number_integer() ? NumberOf<std::int32_t>(value) : std::nullopt) {

@@ -180,15 +180,11 @@ Json ParseObject(const std::filesystem::path& file)
     if (!text) {
         throw std::runtime_error("cannot read the settings file");
     }
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting) {
-            throw std::runtime_error("the settings are nested too deeply");
-        }
-        return true;
-    };
     Json document;
     try {
-        document = Json::parse(*text, limitDepth);
+        document = ParseJson(*text, DeepestNesting);
+    } catch (const JsonTooDeep&) {
+        throw std::runtime_error("the settings are nested too deeply");
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text, which may be a secret.
         const std::string_view before = std::string_view(*text).substr(0, error.byte - 1);

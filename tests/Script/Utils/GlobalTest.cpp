@@ -61,6 +61,19 @@ TEST(JsonUtils, GivesNothingForWhatIsNotAnObjectOrIsNestedWithoutEnd)
     }
 }
 
+TEST(JsonUtils, ReadsWhatLiesInsideAtMostSixtyFourContainers)
+{
+    const auto nested = [](int count, std::string_view inside) {
+        return std::string(count, '[') + std::string(inside) + std::string(count, ']');
+    };
+    EXPECT_EQ(JsonUtils::ParseValue(nested(64, "1")).dump(), nested(64, "1"));
+    EXPECT_EQ(JsonUtils::ParseValue(nested(64, "{}")).dump(), nested(64, "{}"));
+    EXPECT_EQ(JsonUtils::ParseValue(nested(65, "")).dump(), nested(65, ""));
+    for (const std::string& text : {nested(65, "1"), nested(66, ""), nested(64, R"({"a":1})"), nested(65, "]")}) {
+        EXPECT_THROW(JsonUtils::ParseValue(text), JsonUtils::SyntaxError) << text.substr(60);
+    }
+}
+
 TEST(DictionaryExtension, ConvertsWhatCanBeAnInteger)
 {
     constexpr int Fallback = -7;

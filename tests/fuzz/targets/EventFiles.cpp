@@ -1,5 +1,4 @@
 // The files of analytics events that wait to be sent, as they are read at start.
-#include "Script/Utils/Global/IoUtils.h"
 #include "ads/analytics/StatsEventPack.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/support/Scratch.h"
@@ -12,7 +11,7 @@ VELMORA_FUZZ_TARGET(EventFiles)(std::string_view bytes)
     scratch.Write("corvex_events.bytes", bytes);
     std::optional<StatsEventPack> pack;
     try {
-        pack = IoUtils::ReadJsonFile<StatsEventPack>("corvex_events.bytes");
+        pack = ReadPackFile("corvex_events.bytes");
     } catch (const std::exception&) {
         return;  // Set aside, as damaged.
     }
@@ -22,7 +21,7 @@ VELMORA_FUZZ_TARGET(EventFiles)(std::string_view bytes)
     // What is sent, and stored again after the next event, reads back alike.
     const std::string stored = JsonUtils::Serialize(*pack);
     scratch.Write("corvex_events.bytes", stored);
-    const std::optional<StatsEventPack> reread = IoUtils::ReadJsonFile<StatsEventPack>("corvex_events.bytes");
+    const std::optional<StatsEventPack> reread = ReadPackFile("corvex_events.bytes");
     Require(reread && JsonUtils::Serialize(*reread) == stored, "the events {} read back differently", stored);
 }
 

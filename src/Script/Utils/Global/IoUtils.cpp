@@ -70,10 +70,16 @@ Path PersistentDataPathCombine(const Path& path)
     return Platform::Folders::Get().Data() / path;
 }
 
-std::optional<std::string> ReadTextFile(const Path& path)
+std::optional<std::string> ReadTextFile(const Path& path, std::size_t most)
 {
     const Path file = PersistentDataPathCombine(path);
-    return Files::Exists(file) ? std::optional(Decode(ValueOrThrow(Files::ReadText(file), file))) : std::nullopt;
+    if (!Files::Exists(file)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::optional<std::string> bytes = Files::ReadText(file, most, error);
+    ThrowIfFailed(bytes ? std::error_code() : error, "cannot read", file);
+    return Decode(*bytes);
 }
 
 std::string ReadJsonResource(std::string_view path)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@ namespace Velmora::IoUtils {
 
 std::filesystem::path PersistentDataPathCombine(const std::filesystem::path& path);
 
-/// As UTF-8, whichever encoding its byte-order mark names. Nothing for a missing file.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+inline constexpr std::size_t AnySize = std::numeric_limits<std::size_t>::max();
+
+/// As UTF-8, whichever encoding its byte-order mark names. Nothing for a missing file. A file of more than `most` bytes
+/// throws, as its size shows, before anything is read.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most = AnySize);
 
 /// A JSON text that is built into the game, such as "Config/CityConfig".
 std::string ReadJsonResource(std::string_view path);
@@ -32,11 +36,11 @@ Document Parse(std::string_view text)
 
 }  // namespace Detail
 
-/// Nothing for a missing or empty file. Throws when the text is not JSON, or not a `T`.
+/// Nothing for a missing or empty file. Throws when the text is not JSON, or not a `T`, or longer than `most` bytes.
 template <class T, class Document = Json>
-std::optional<T> ReadJsonFile(const std::filesystem::path& path)
+std::optional<T> ReadJsonFile(const std::filesystem::path& path, std::size_t most = AnySize)
 {
-    const std::string text = ReadTextFile(path).value_or("");
+    const std::string text = ReadTextFile(path, most).value_or("");
     const auto document = Detail::Parse<Document>(text.empty() ? "null" : text);
     return document.is_null() ? std::nullopt : std::optional<T>(std::in_place, document.template get<T>());
 }

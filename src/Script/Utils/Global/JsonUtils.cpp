@@ -6,15 +6,11 @@ namespace Velmora::JsonUtils {
 
 Json ParseValue(std::string_view text)
 {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) {
-            throw SyntaxError("the JSON is nested too deeply");
-        }
-        return true;
-    };
     try {
-        return Json::parse(text, limitDepth);
+        return ParseJson(text, MaxDepth);
     } catch (const Json::exception& error) {
+        throw SyntaxError(error.what());
+    } catch (const JsonTooDeep& error) {
         throw SyntaxError(error.what());
     }
 }

@@ -1,0 +1,77 @@
+#include "platform/base/Json.h"
+
+namespace Velmora {
+namespace {
+
+/// The library's own builder, counting the arrays and objects open around each value. A callback given to
+/// `Json::parse` could count them too, but with one the library looks through a container's members for a discarded one
+/// each time an object in it ends, so that an array of n objects costs n² steps.
+class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    BoundedBuilder(Json& result, int deepest) : Builder(result), _deepest(deepest) {}
+
+    bool null() { return Admit() && Builder::null(); }
+    bool boolean(bool value) { return Admit() && Builder::boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Admit() && Builder::number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Admit() && Builder::number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text)
+    {
+        return Admit() && Builder::number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return Admit() && Builder::string(value); }
+    bool binary(Json::binary_t& value) { return Admit() && Builder::binary(value); }
+    bool key(Json::string_t& name) { return Admit() && Builder::key(name); }
+
+    bool start_object(std::size_t size)
+    {
+        Admit();
+        ++_open;
+        return Builder::start_object(size);
+    }
+
+    bool start_array(std::size_t size)
+    {
+        Admit();
+        ++_open;
+        return Builder::start_array(size);
+    }
+
+    bool end_object()
+    {
+        --_open;
+        return Builder::end_object();
+    }
+
+    bool end_array()
+    {
+        --_open;
+        return Builder::end_array();
+    }
+
+private:
+    /// The same count as a callback's depth.
+    bool Admit() const
+    {
+        if (_open > _deepest) {
+            throw JsonTooDeep("the JSON is nested too deeply");
+        }
+        return true;
+    }
+
+    const int _deepest;
+    int _open = 0;
+};
+
+}  // namespace
+
+Json ParseJson(std::string_view text, int deepest)
+{
+    Json result;
+    BoundedBuilder builder(result, deepest);
+    Json::sax_parse(text, &builder);
+    return result;
+}
+
+}  // namespace Velmora
