@@ -8,6 +8,7 @@
 #include "hud/offers/GemBonusPanel.h"
 #include "platform/storage/FileFaults.h"
 #include "platform/system/Device.h"
+#include "support/WriteFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,6 +144,42 @@ protected:
         }
     }
 
+    /// For each reward, and each write of `step` going wrong as `ForEachWriteFault` has them: `setUp` brings a new game
+    /// to the moment before the step, which runs with the fault until the game stops, and `check` looks at what the
+    /// next start makes of it.
+    void SweepEachReward(const std::function<void(const Reward&)>& setUp,
+                         const std::function<void(const Reward&)>& step,
+                         const std::function<void(const Reward&, const std::string& trial)>& check)
+    {
+        for (const Reward& reward : Rewards()) {
+            ForEachWriteFault([&](const WriteFault& fault) {
+                setUp(reward);
+                int reached = 0;
+                {
+                    const FaultInjector faults(fault.Point, fault.Fault);
+                    step(reward);
+                    Stop();
+                    reached = faults.Reached();
+                }
+                check(reward, fmt::format("{}, {}", reward.Name, fault.Name()));
+                return reached;
+            });
+        }
+    }
+
+    /// Brings up the reward's claim button.
+    void Offer(const Reward& reward)
+    {
+        reward.Offer(*this);
+        EXPECT_TRUE(Find(reward.ClaimButton)) << reward.Name;
+    }
+
+    void Claim(const Reward& reward)
+    {
+        Click(reward.ClaimButton);
+        RunFor(1);
+    }
+
     int _consumed = 0;
     /// The account that the preferences hold at every start, if any.
     std::string_view _account;
@@ -155,82 +192,54 @@ private:
 
 TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill)
 {
-    for (const Reward& reward : Rewards()) {
-        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
-            for (int point = 0;; ++point) {
-                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
-                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
-                Begin();
-                reward.Offer(*this);
-                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
-                int reached = 0;
-                {
-                    const FaultInjector faults(point, fault);
-                    Click(reward.ClaimButton);
-                    RunFor(1);
-                    Stop();
-                    reached = faults.Reached();
-                }
-                Start();
-                RunFor(1);
-                const int paid = Paid(reward);
-                EXPECT_LE(paid, 1) << trial;
-                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
-                EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code that was never paid";
+    const auto setUp = [this](const Reward& reward) {
+        Begin();
+        Offer(reward);
+    };
+    SweepEachReward(
+        setUp, [this](const Reward& reward) { Claim(reward); },
+        [this](const Reward& reward, const std::string& trial) {
+            Start();
+            RunFor(1);
+            const int paid = Paid(reward);
+            EXPECT_LE(paid, 1) << trial;
+            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+            EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
 
-                TryToClaim(reward);
-                Restart();
-                RunFor(1);
-                EXPECT_EQ(Paid(reward), 1) << trial;
-                EXPECT_TRUE(reward.IsRecorded()) << trial;
-                EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
-                EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": left unsettled";
-                if (point >= reached) {
-                    break;
-                }
-            }
-        }
-    }
+            TryToClaim(reward);
+            Restart();
+            RunFor(1);
+            EXPECT_EQ(Paid(reward), 1) << trial;
+            EXPECT_TRUE(reward.IsRecorded()) << trial;
+            EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+            EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": unsettled";
+        });
 }
 
 TEST_F(ClaimsTest, EachRewardIsPaidOnceWhenThePreferencesAreCutInHalfAfterAnyWrite)
 {
     const std::filesystem::path file = Outside().Data.Path() / "prefs.json";
-    for (const Reward& reward : Rewards()) {
-        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
-            for (int point = 0;; ++point) {
-                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
-                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
-                Begin();
-                reward.Offer(*this);
-                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
-                int reached = 0;
-                {
-                    const FaultInjector faults(point, fault);
-                    Click(reward.ClaimButton);
-                    RunFor(1);
-                    Stop();
-                    reached = faults.Reached();
-                }
-                const std::string text = Platform::Files::ReadText(file).value_or("");
-                ASSERT_FALSE(Platform::Files::Write(file, text.substr(0, text.size() / 2)));
-                Start();
-                RunFor(1);
-                const int paid = Paid(reward);
-                EXPECT_LE(paid, 1) << trial;
-                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+    const auto setUp = [this](const Reward& reward) {
+        Begin();
+        Offer(reward);
+    };
+    SweepEachReward(
+        setUp, [this](const Reward& reward) { Claim(reward); },
+        [&](const Reward& reward, const std::string& trial) {
+            const std::string text = Platform::Files::ReadText(file).value_or("");
+            ASSERT_FALSE(Platform::Files::Write(file, text.substr(0, text.size() / 2)));
+            Start();
+            RunFor(1);
+            const int paid = Paid(reward);
+            EXPECT_LE(paid, 1) << trial;
+            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
 
-                TryToClaim(reward);
-                Restart();
-                RunFor(1);
-                EXPECT_EQ(Paid(reward), 1) << trial;
-                EXPECT_TRUE(reward.IsRecorded()) << trial;
-                if (point >= reached) {
-                    break;
-                }
-            }
-        }
-    }
+            TryToClaim(reward);
+            Restart();
+            RunFor(1);
+            EXPECT_EQ(Paid(reward), 1) << trial;
+            EXPECT_TRUE(reward.IsRecorded()) << trial;
+        });
 }
 
 TEST_F(ClaimsTest, ASaveThatFailsDuringAClaimHoldsBackNoOtherPreference)
@@ -345,74 +354,48 @@ TEST_F(ClaimsBeforeTheFirstMerge, ARewardClaimedBeforeALateFetchIsKeptByTheMerge
 
 TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheLastBeforeAKill)
 {
-    for (const Reward& reward : Rewards()) {
-        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
-            for (int point = 0;; ++point) {
-                const std::string trial = fmt::format("{}, {} at write {}", reward.Name,
-                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
-                BeginBehind();
-                reward.Offer(*this);
-                ASSERT_TRUE(Find(reward.ClaimButton)) << trial;
-                int reached = 0;
-                {
-                    const FaultInjector faults(point, fault);
-                    Click(reward.ClaimButton);
-                    RunFor(1);
-                    Stop();
-                    reached = faults.Reached();
-                }
-                _isFetchHeld = false;
-                Start();
-                RunFor(1);
-                const int paid = Paid(reward);
-                EXPECT_LE(paid, 1) << trial;
-                EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
-                EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code that was never paid";
-                ExpectInStep(trial);
+    const auto setUp = [this](const Reward& reward) {
+        BeginBehind();
+        Offer(reward);
+    };
+    SweepEachReward(
+        setUp, [this](const Reward& reward) { Claim(reward); },
+        [this](const Reward& reward, const std::string& trial) {
+            _isFetchHeld = false;
+            Start();
+            RunFor(1);
+            const int paid = Paid(reward);
+            EXPECT_LE(paid, 1) << trial;
+            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+            EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
+            ExpectInStep(trial);
 
-                TryToClaim(reward);
-                Restart();
-                RunFor(1);
-                EXPECT_EQ(Paid(reward), 1) << trial;
-                ExpectInStep(trial);
-                EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
-                if (point >= reached) {
-                    break;
-                }
-            }
-        }
-    }
+            TryToClaim(reward);
+            Restart();
+            RunFor(1);
+            EXPECT_EQ(Paid(reward), 1) << trial;
+            ExpectInStep(trial);
+            EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+        });
 }
 
 TEST_F(ClaimsBeforeTheFirstMerge, EachRewardReachesTheAccountWhicheverWriteOfTheMergeIsTheLastBeforeAKill)
 {
-    for (const Reward& reward : Rewards()) {
-        for (const FaultInjector::Fault fault : {FaultInjector::Fault::Stop, FaultInjector::Fault::Fail}) {
-            for (int point = 0;; ++point) {
-                const std::string trial = fmt::format("{}, {} at write {} of the merge", reward.Name,
-                                                      fault == FaultInjector::Fault::Stop ? "stop" : "fail", point);
-                BeginBehind();
-                TryToClaim(reward);
-                _isFetchHeld = false;
-                int reached = 0;
-                {
-                    const FaultInjector faults(point, fault);
-                    Outside().Http.Answer("accountData/v2",
-                                          {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
-                    RunFor(1);
-                    Stop();
-                    reached = faults.Reached();
-                }
-                Start();
-                RunFor(1);
-                EXPECT_EQ(Paid(reward), 1) << trial;
-                ExpectInStep(trial);
-                if (point >= reached) {
-                    break;
-                }
-            }
-        }
-    }
+    const auto setUp = [this](const Reward& reward) {
+        BeginBehind();
+        TryToClaim(reward);
+        _isFetchHeld = false;
+    };
+    const auto merge = [this](const Reward&) {
+        Outside().Http.Answer("accountData/v2", {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+        RunFor(1);
+    };
+    SweepEachReward(setUp, merge, [this](const Reward& reward, const std::string& trial) {
+        Start();
+        RunFor(1);
+        EXPECT_EQ(Paid(reward), 1) << trial;
+        ExpectInStep(trial);
+    });
 }
 
 /// A bonus code claimed while the game talks with the server about the account.
