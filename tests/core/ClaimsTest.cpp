@@ -180,6 +180,26 @@ protected:
         RunFor(1);
     }
 
+    /// After a start on what a trial left: the reward is paid at most once, recorded if paid, and its code used only
+    /// then.
+    void ExpectPaidAtMostOnce(const Reward& reward, const std::string& trial)
+    {
+        const int paid = Paid(reward);
+        EXPECT_LE(paid, 1) << trial;
+        EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
+        EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
+    }
+
+    /// The player tries again, if the reward is still offered, and it is paid once in all.
+    void ExpectPaidOnceAfterAnotherTry(const Reward& reward, const std::string& trial)
+    {
+        TryToClaim(reward);
+        Restart();
+        RunFor(1);
+        EXPECT_EQ(Paid(reward), 1) << trial;
+        EXPECT_TRUE(reward.IsRecorded()) << trial;
+    }
+
     int _consumed = 0;
     /// The account that the preferences hold at every start, if any.
     std::string_view _account;
@@ -201,16 +221,8 @@ TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill
         [this](const Reward& reward, const std::string& trial) {
             Start();
             RunFor(1);
-            const int paid = Paid(reward);
-            EXPECT_LE(paid, 1) << trial;
-            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
-            EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
-
-            TryToClaim(reward);
-            Restart();
-            RunFor(1);
-            EXPECT_EQ(Paid(reward), 1) << trial;
-            EXPECT_TRUE(reward.IsRecorded()) << trial;
+            ExpectPaidAtMostOnce(reward, trial);
+            ExpectPaidOnceAfterAnotherTry(reward, trial);
             EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
             EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": unsettled";
         });
@@ -230,15 +242,8 @@ TEST_F(ClaimsTest, EachRewardIsPaidOnceWhenThePreferencesAreCutInHalfAfterAnyWri
             ASSERT_FALSE(Platform::Files::Write(file, text.substr(0, text.size() / 2)));
             Start();
             RunFor(1);
-            const int paid = Paid(reward);
-            EXPECT_LE(paid, 1) << trial;
-            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
-
-            TryToClaim(reward);
-            Restart();
-            RunFor(1);
-            EXPECT_EQ(Paid(reward), 1) << trial;
-            EXPECT_TRUE(reward.IsRecorded()) << trial;
+            ExpectPaidAtMostOnce(reward, trial);
+            ExpectPaidOnceAfterAnotherTry(reward, trial);
         });
 }
 
@@ -364,16 +369,9 @@ TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheL
             _isFetchHeld = false;
             Start();
             RunFor(1);
-            const int paid = Paid(reward);
-            EXPECT_LE(paid, 1) << trial;
-            EXPECT_EQ(reward.IsRecorded(), paid == 1) << trial;
-            EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
+            ExpectPaidAtMostOnce(reward, trial);
             ExpectInStep(trial);
-
-            TryToClaim(reward);
-            Restart();
-            RunFor(1);
-            EXPECT_EQ(Paid(reward), 1) << trial;
+            ExpectPaidOnceAfterAnotherTry(reward, trial);
             ExpectInStep(trial);
             EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
         });
