@@ -1,4 +1,7 @@
 #include "core/OnlineTest.h"
+#include "core/network/NetworkManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Velmora {
 namespace {
@@ -130,6 +133,35 @@ TEST_F(CloudSyncTest, NeverUploadsOverAnAccountThatItHasNotFetched)
     Player().SetCoins(1);
 
     EXPECT_THAT(UploadIfDirty(), ElementsAre(Fetch));
+}
+
+TEST_F(CloudSyncTest, KeepsTheSaveWithinWhatOneAnswerMayHoldWhateverTheServerAddsToIt)
+{
+    // A server that answers each upload with "out of date", and each fetch with new members that the game does not
+    // know, or new skins, would have the save grow by an answer at every exchange, and every change write it all.
+    LaunchInStep();
+    constexpr int Rounds = 6;
+    constexpr int MembersPerAnswer = 9'000;
+    for (int round = 0; round < Rounds; ++round) {
+        nlohmann::json copy = {{"lv", 5}, {"cars", nlohmann::json::array()}};
+        for (int member = 0; member < MembersPerAnswer; ++member) {
+            copy[fmt::format("r{}m{:05}", round, member)] = std::string(40, 'x');
+            copy["cars"].push_back(round * MembersPerAnswer + member);
+        }
+        Player().SetCoins(round + 100);
+        std::vector<std::string> requests = UploadIfDirty();
+        if (requests != std::vector<std::string>{Fetch}) {
+            Answer("accountData", R"({"code":40001001})");
+            requests = UploadIfDirty();
+        }
+        ASSERT_THAT(requests, ElementsAre(Fetch)) << "round " << round;
+        Answer("accountData", nlohmann::json{{"payload", copy}}.dump());
+        if (!TakeRequests().empty()) {
+            Answer("accountData", R"({"code":40001001})");
+        }
+    }
+    EXPECT_LE(Platform::Files::ReadText(SaveFile())->size(), NetworkManager::MostAnswerBytes);
+    EXPECT_EQ(Player().Coins(), Rounds - 1 + 100) << "the device's own changes stay";
 }
 
 struct CopyCase {

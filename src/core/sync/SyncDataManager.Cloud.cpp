@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
 
+/// The longest save that a merge may leave: as long as one answer may be, where the game's own documents take a few KB.
+constexpr std::size_t MostDocumentBytes = NetworkManager::MostAnswerBytes;
+
 Json WithoutDeviceKeys(const Json& data)
 {
     Json shared = Json::object();
@@ -109,14 +112,21 @@ bool SyncDataManager::OnFetched(const std::string& response)
         }
     }
 
-    const bool isReplaced = IsFurther(serverData, Data());
-    Json updates = MergeData(serverData, Data());
+    Json merged = Data();
+    const bool isReplaced = IsFurther(serverData, merged);
+    Json updates = MergeData(serverData, merged);
     for (const auto& [key, value] : kept.items()) {
         if (isReplaced && !SyncSchema::IsDeviceOnly(key)) {
             updates[key] = value;  // The server's copy is mended with the value that it lacked.
         }
-        Data()[key] = value;
+        merged[key] = value;
     }
+    // Each copy that the server gives is at most one answer long, but what it adds at each exchange would stay.
+    if (JsonUtils::Serialize(merged).size() > MostDocumentBytes) {
+        Log::Warning("The account's copy of the progress would make the save longer than any answer");
+        return false;
+    }
+    Data() = std::move(merged);
     AddUnsentBack(serverData, balancesBefore, updates);
     ++_revision;
     _needFetchServerData = false;
