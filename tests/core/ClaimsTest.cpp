@@ -297,6 +297,9 @@ protected:
         if (!request.Url.ends_with("accountData/v2")) {
             return ClaimsTest::Serve(request);
         }
+        if (request.Method == "GET" && _isFetchFailing) {
+            return Platform::HttpResponse{.Status = 503};
+        }
         if (request.Method == "GET") {
             return _isFetchHeld ? std::nullopt
                                 : std::optional(Platform::HttpResponse{
@@ -340,6 +343,7 @@ protected:
 
     nlohmann::json _progress;
     bool _isFetchHeld = false;
+    bool _isFetchFailing = false;
 };
 
 TEST_F(ClaimsBeforeTheFirstMerge, ARewardClaimedBeforeALateFetchIsKeptByTheMergeAndReachesTheAccount)
@@ -394,6 +398,25 @@ TEST_F(ClaimsBeforeTheFirstMerge, EachRewardReachesTheAccountWhicheverWriteOfThe
         EXPECT_EQ(Paid(reward), 1) << trial;
         ExpectInStep(trial);
     });
+}
+
+TEST_F(ClaimsBeforeTheFirstMerge, ASignOutMergesTheRewardIntoTheAccountBeforeItLeaves)
+{
+    for (const Reward& reward : Rewards()) {
+        BeginBehind();
+        Outside().Http.Answer("accountData/v2", {.Status = 503});
+        _isFetchHeld = false;
+        _isFetchFailing = true;
+        TryToClaim(reward);
+        // The sign-out's own fetch is the first to be answered.
+        _isFetchFailing = false;
+        std::vector<bool> results;
+        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        RunFor(3);
+        EXPECT_THAT(results, ElementsAre(true)) << reward.Name;
+        EXPECT_EQ(_progress["coins"], 1000 + reward.Coins) << reward.Name;
+        EXPECT_EQ(_progress["gems"], reward.Gems) << reward.Name;
+    }
 }
 
 /// A bonus code claimed while the game talks with the server about the account.
@@ -479,7 +502,8 @@ TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceIt
     EXPECT_THAT(TakeRequests(), IsEmpty()) << "nothing is uploaded while the claim is paid";
 
     RunFor(2);
-    signOut();
+    Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+    RunFor(2);
     EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":100,"gems":20})"));
     Answer("accountData", R"({"code":0})");
     EXPECT_THAT(results, ElementsAre(false, true));

@@ -7,6 +7,7 @@
 #include "core/startup/Managers.h"
 #include "core/sync/SyncSchema.h"
 #include "core/sync/SyncUserDataKeys.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
@@ -232,7 +233,13 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
     // the way to a full disk, and what it paid stays on this device meanwhile.
     constexpr float MostClaimWait = 15;
     constexpr float ClaimPoll = 0.25f;
-    const auto isIdle = [this] { return !_isSyncing; };
+    // An exchange ends within the time-out of its request, once the disk has taken what an upload of money waits for.
+    // On a full disk that may be never, and the sign-out gives up on it as on a claim.
+    constexpr double MostExchangeWait = 15;
+    const auto untilIdle = [this] {
+        const double giveUpAt = Platform::Clock::Get().Elapsed() + MostExchangeWait;
+        return Until([this, giveUpAt] { return !_isSyncing || Platform::Clock::Get().Elapsed() >= giveUpAt; });
+    };
 
     co_await Managers::Account().UntilStarted();
     for (float waited = 0; IsPayingClaims() && waited < MostClaimWait; waited += ClaimPoll) {
@@ -240,8 +247,9 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
     }
     bool isFailed = IsPayingClaims();
     for (int exchange = 0; !isFailed && exchange < MostExchanges; ++exchange) {
-        co_await Until(isIdle);
-        if (!HasUnsentChanges()) {
+        co_await untilIdle();
+        if (_isSyncing || !HasUnsentChanges()) {
+            isFailed = _isSyncing;
             break;
         }
         const auto isFetched = std::make_shared<bool>(true);
@@ -250,8 +258,8 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
         } else {
             UploadServer(Data());
         }
-        co_await Until(isIdle);
-        isFailed = !*isFetched || (!_needFetchServerData && _hasLocalChange);
+        co_await untilIdle();
+        isFailed = _isSyncing || !*isFetched || (!_needFetchServerData && _hasLocalChange);
     }
     callback(!isFailed && !HasUnsentChanges());
 }
@@ -283,20 +291,25 @@ void SyncDataManager::UploadServer(const Json& data)
             }
         }
     }
+    _isSyncing = true;
     // Money that the server may lack leaves only once it is on the disk here: were a kill to lose it after the server
     // took it, the next merge would add it again.
     if (!carried.empty() && IsDirty()) {
-        _hasLocalChange = true;
-        WhenSaved(Guard([this] {
-            if (!_isClosing) {
-                UploadIfDirty();
+        WhenSaved(Guard([this, account = _accountSerial, revision = _revision, body = std::move(body),
+                         carried = std::move(carried)] {
+            if (account == _accountSerial && !_isClosing) {
+                Post(body, carried, revision);
             }
         }));
-        return;
+    } else {
+        Post(std::move(body), std::move(carried), _revision);
     }
-    _isSyncing = true;
-    Managers::Network().POST(Endpoint, std::move(body),
-                             Guard([this, account = _accountSerial, revision = _revision,
+}
+
+void SyncDataManager::Post(Json body, Json carried, std::uint64_t revision)
+{
+    Managers::Network().POST(Endpoint, body,
+                             Guard([this, account = _accountSerial, revision,
                                     carried = std::move(carried)](bool, const std::string& response) {
                                  if (account == _accountSerial) {
                                      OnUploaded(revision, carried, response);

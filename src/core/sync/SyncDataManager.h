@@ -77,6 +77,7 @@ private:
     void AddUnsentBack(const Json& serverData, const Json& balancesBefore, Json& updates);
     void TakeOffUnsent(const Json& carried);
     void UploadServer(const Json& data);
+    void Post(Json body, Json carried, std::uint64_t revision);
     void OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response);
 
     std::filesystem::path _dataFileName;
