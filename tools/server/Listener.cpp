@@ -99,6 +99,11 @@ void Listener::BeforeEach(std::function<bool(const Request&, Response&)> gate)
     });
 }
 
+void Listener::AfterEach(std::function<void(const Request&, Response&)> hook)
+{
+    _server->set_post_routing_handler(std::move(hook));
+}
+
 void Listener::ServeDuring(const std::function<void()>& wait)
 {
     const std::jthread thread([this] { _server->listen_after_bind(); });

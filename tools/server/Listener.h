@@ -42,6 +42,10 @@ public:
     /// Sees every request before its route, outside the turns, so it may hold one up without holding up the others.
     /// When it returns true it has answered the request, and the route is not asked.
     void BeforeEach(std::function<bool(const Request&, Response&)> gate);
+    /// Sees every answer once its route has made it, before it is sent, outside the turns.
+    void AfterEach(std::function<void(const Request&, Response&)> hook);
+
+    bool IsRunning() const { return _server->is_running(); }
 
     /// Answers requests in the background for as long as `wait` runs.
     void ServeDuring(const std::function<void()>& wait);
