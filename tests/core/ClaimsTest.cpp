@@ -279,19 +279,11 @@ TEST_F(ClaimsTest, ANoteInTheFormerLayoutIsFinishedAlike)
     EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS));
 }
 
-/// A signed-in player a level behind the account, whose first fetch is answered only after the claim: in the same run,
-/// or at the next start.
-class ClaimsBeforeTheFirstMerge : public ClaimsTest {
+/// A signed-in player, and the account's copy kept as the development server keeps it.
+class ClaimsAgainstAnAccount : public ClaimsTest {
 protected:
-    static constexpr char Behind[] = R"({"lv":12,"classic":11,"boss":1,"coins":100,"gems":5})";
+    ClaimsAgainstAnAccount() { _account = SignedIn; }
 
-    ClaimsBeforeTheFirstMerge()
-    {
-        _account = SignedIn;
-        _coinsWithout = 1000;
-    }
-
-    /// Keeps the account's copy as the development server does.
     std::optional<Platform::HttpResponse> Serve(const Platform::HttpRequest& request) override
     {
         if (!request.Url.ends_with("accountData/v2")) {
@@ -312,26 +304,34 @@ protected:
         if (body.value("lv", 0) > _progress.value("lv", 0)) {
             _progress = body;
         } else {
-            _progress.update(body);
+            // Sets are united, and numbers taken as they come.
+            for (const auto& [key, value] : body.items()) {
+                nlohmann::json& held = _progress[key];
+                if (value.is_array() && held.is_array()) {
+                    for (const auto& member : value) {
+                        if (std::ranges::find(held, member) == held.end()) {
+                            held.push_back(member);
+                        }
+                    }
+                } else {
+                    held = value;
+                }
+            }
         }
-        return Platform::HttpResponse{.Status = 200, .Body = R"({"code":0})"};
-    }
-
-    void BeginBehind()
-    {
-        _progress = nlohmann::json::parse(R"({"lv":13,"classic":12,"boss":1,"coins":1000,"gems":0})");
-        _isFetchHeld = true;
-        Begin(Behind);
-        RunUntil(&Managers::IsReady);
+        ++_uploadsTaken;
+        // The server keeps it, but the game has given up on the answer by the time it comes.
+        return _isAnswerLost ? Platform::HttpResponse{.Error = "timed out"}
+                             : Platform::HttpResponse{.Status = 200, .Body = R"({"code":0})"};
     }
 
     /// The device, its disk and the account agree, and nothing is left to send.
     void ExpectInStep(const std::string& trial)
     {
-        EXPECT_EQ(Player().CurrentPuzzleIndex(), 13) << trial;
-        EXPECT_EQ(_progress["coins"], Player().Coins()) << trial;
-        EXPECT_EQ(_progress["gems"], Player().Gems()) << trial;
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), _progress.value("lv", 0)) << trial;
+        EXPECT_EQ(_progress.value("coins", UserDataManager::StartingCoins), Player().Coins()) << trial;
+        EXPECT_EQ(_progress.value("gems", 0), Player().Gems()) << trial;
         EXPECT_EQ(ReadSave()["coins"], Player().Coins()) << trial;
+        EXPECT_EQ(Sorted(ReadSave()["claim_ids"]), Sorted(_progress["claim_ids"])) << trial;
         EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::UNSENT)) << trial;
         EXPECT_FALSE(_progress.contains("unsent") || _progress.contains("claims")) << trial;
     }
@@ -341,63 +341,157 @@ protected:
         return nlohmann::json::parse(*Platform::Files::ReadText(Outside().Data.Path() / "sync_data"));
     }
 
+    /// Each side keeps a set in an order of its own.
+    static nlohmann::json Sorted(nlohmann::json set)
+    {
+        std::sort(set.begin(), set.end());
+        return set;
+    }
+
     nlohmann::json _progress;
     bool _isFetchHeld = false;
     bool _isFetchFailing = false;
+    bool _isAnswerLost = false;
+    int _uploadsTaken = 0;
+};
+
+/// A signed-in player a level behind the account, whose first fetch is answered only after the claim: in the same run,
+/// or at the next start.
+class ClaimsBeforeTheFirstMerge : public ClaimsAgainstAnAccount {
+protected:
+    static constexpr char Behind[] = R"({"lv":12,"classic":11,"boss":1,"coins":100,"gems":5})";
+
+    ClaimsBeforeTheFirstMerge() { _coinsWithout = 1000; }
+
+    /// With the account's balances, when it has any.
+    void BeginBehind(const nlohmann::json& balances = {{"coins", 1000}, {"gems", 0}})
+    {
+        _progress = nlohmann::json::parse(R"({"lv":13,"classic":12,"boss":1})");
+        _progress.update(balances);
+        _coinsWithout = _progress.value("coins", UserDataManager::StartingCoins);
+        _gemsWithout = _progress.value("gems", 0);
+        _isFetchHeld = true;
+        Begin(Behind);
+        RunUntil(&Managers::IsReady);
+    }
+
+    /// The balances of an account that holds what the device holds once the reward is paid, but not the reward.
+    static nlohmann::json AsTheDeviceAfter(const Reward& reward)
+    {
+        return {{"coins", 100 + reward.Coins}, {"gems", 5 + reward.Gems}};
+    }
+
+    /// For each reward, once against an account with more than the device, and once with as much as the device has
+    /// when it has been paid.
+    void ForEachAccount(const std::function<void(const Reward&, const nlohmann::json& balances)>& trial)
+    {
+        for (const Reward& reward : Rewards()) {
+            for (const nlohmann::json& balances :
+                 {nlohmann::json{{"coins", 1000}, {"gems", 0}}, AsTheDeviceAfter(reward)}) {
+                SCOPED_TRACE(fmt::format("{}, the account holding {}", reward.Name, balances.dump()));
+                trial(reward, balances);
+            }
+        }
+    }
 };
 
 TEST_F(ClaimsBeforeTheFirstMerge, ARewardClaimedBeforeALateFetchIsKeptByTheMergeAndReachesTheAccount)
 {
-    for (const Reward& reward : Rewards()) {
-        BeginBehind();
+    ForEachAccount([this](const Reward& reward, const nlohmann::json& balances) {
+        BeginBehind(balances);
         TryToClaim(reward);
-        ASSERT_EQ(Player().Coins(), 100 + reward.Coins) << reward.Name;
+        ASSERT_EQ(Player().Coins(), 100 + reward.Coins);
         Outside().Http.Answer("accountData/v2", {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
         _isFetchHeld = false;
         RunFor(1);
-        EXPECT_EQ(Paid(reward), 1) << reward.Name;
+        EXPECT_EQ(Paid(reward), 1);
         ExpectInStep(reward.Name);
-        EXPECT_EQ(_consumed, reward.Coins == 200 ? 1 : 0) << reward.Name;
+        EXPECT_EQ(_consumed, reward.Coins == 200 ? 1 : 0);
+    });
+}
+
+TEST_F(ClaimsBeforeTheFirstMerge, ARewardIsAddedToTheAccountsBalanceWhateverItHolds)
+{
+    const Reward& code = Rewards()[0];
+    const Reward& follow = Rewards()[1];
+    // The account's balance, and what the player has once the merge has given the reward back.
+    for (const auto& [reward, balances, coins, gems] : {
+             std::tuple{&code, R"({"coins":299})", 499, 0},
+             {&code, R"({"coins":300})", 500, 0},
+             {&code, R"({"coins":301})", 501, 0},
+             {&code, "{}", UserDataManager::StartingCoins + 200, 0},
+             {&follow, R"({"coins":1000,"gems":24})", 1000, 44},
+             {&follow, R"({"coins":1000,"gems":25})", 1000, 45},
+             {&follow, R"({"coins":1000})", 1000, 20},
+         }) {
+        const std::string trial = fmt::format("{}, the account holding {}", reward->Name, balances);
+        BeginBehind(nlohmann::json::parse(balances));
+        TryToClaim(*reward);
+        _isFetchHeld = false;
+        Outside().Http.Answer("accountData/v2", {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+        RunFor(1);
+        EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(coins, gems)) << trial;
+        ExpectInStep(trial);
     }
 }
 
 TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheLastBeforeAKill)
 {
-    const auto setUp = [this](const Reward& reward) {
-        BeginBehind();
+    nlohmann::json balances;
+    const auto setUp = [&](const Reward& reward) {
+        BeginBehind(balances);
         Offer(reward);
     };
-    SweepEachReward(
-        setUp, [this](const Reward& reward) { Claim(reward); },
-        [this](const Reward& reward, const std::string& trial) {
-            _isFetchHeld = false;
-            Start();
-            RunFor(1);
-            ExpectPaidAtMostOnce(reward, trial);
-            ExpectInStep(trial);
-            ExpectPaidOnceAfterAnotherTry(reward, trial);
-            ExpectInStep(trial);
-            EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
-        });
+    for (const bool isEqual : {false, true}) {
+        SweepEachReward(
+            [&](const Reward& reward) {
+                balances = isEqual ? AsTheDeviceAfter(reward) : nlohmann::json{{"coins", 1000}, {"gems", 0}};
+                setUp(reward);
+            },
+            [this](const Reward& reward) { Claim(reward); },
+            [this](const Reward& reward, const std::string& trial) {
+                _isFetchHeld = false;
+                Start();
+                RunFor(1);
+                ExpectPaidAtMostOnce(reward, trial);
+                ExpectInStep(trial);
+                ExpectPaidOnceAfterAnotherTry(reward, trial);
+                ExpectInStep(trial);
+                EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+            });
+    }
 }
 
 TEST_F(ClaimsBeforeTheFirstMerge, EachRewardReachesTheAccountWhicheverWriteOfTheMergeIsTheLastBeforeAKill)
 {
-    const auto setUp = [this](const Reward& reward) {
-        BeginBehind();
-        TryToClaim(reward);
-        _isFetchHeld = false;
-    };
-    const auto merge = [this](const Reward&) {
-        Outside().Http.Answer("accountData/v2", {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
-        RunFor(1);
-    };
-    SweepEachReward(setUp, merge, [this](const Reward& reward, const std::string& trial) {
-        Start();
-        RunFor(1);
-        EXPECT_EQ(Paid(reward), 1) << trial;
-        ExpectInStep(trial);
-    });
+    for (const bool isEqual : {false, true}) {
+        const auto setUp = [&](const Reward& reward) {
+            BeginBehind(isEqual ? AsTheDeviceAfter(reward) : nlohmann::json{{"coins", 1000}, {"gems", 0}});
+            TryToClaim(reward);
+            _isFetchHeld = false;
+        };
+        const auto merge = [this](const Reward&) {
+            Outside().Http.Answer("accountData/v2",
+                                  {.Status = 200, .Body = nlohmann::json{{"payload", _progress}}.dump()});
+            RunFor(1);
+        };
+        SweepEachReward(setUp, merge, [this](const Reward& reward, const std::string& trial) {
+            Start();
+            RunFor(1);
+            EXPECT_EQ(Paid(reward), 1) << trial;
+            ExpectInStep(trial);
+        });
+    }
+}
+
+TEST_F(ClaimsBeforeTheFirstMerge, AnAmountUnsentInTheFormerLayoutIsGivenBackAsOneClaim)
+{
+    _progress = nlohmann::json::parse(R"({"lv":13,"classic":12,"boss":1,"coins":1000,"gems":0})");
+    Begin(R"({"lv":12,"classic":11,"boss":1,"coins":300,"gems":25,"unsent":{"coins":200,"gems":20}})");
+    RunFor(1);
+    EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(1200, 20));
+    ExpectInStep("the former layout");
+    EXPECT_EQ(_progress["claim_ids"].size(), 1u);
 }
 
 TEST_F(ClaimsBeforeTheFirstMerge, ASignOutMergesTheRewardIntoTheAccountBeforeItLeaves)
@@ -416,6 +510,128 @@ TEST_F(ClaimsBeforeTheFirstMerge, ASignOutMergesTheRewardIntoTheAccountBeforeItL
         EXPECT_THAT(results, ElementsAre(true)) << reward.Name;
         EXPECT_EQ(_progress["coins"], 1000 + reward.Coins) << reward.Name;
         EXPECT_EQ(_progress["gems"], reward.Gems) << reward.Name;
+    }
+}
+
+/// A signed-in player on the account's level, whose upload of a claim reaches the account but whose answer is lost.
+/// Before the next start, another device of the player's may change the account, or the player a balance.
+class ClaimsWhoseAnswerIsLost : public ClaimsAgainstAnAccount {
+protected:
+    enum class Meanwhile { Nothing, AnotherDeviceEarns, ThePlayerSpends };
+
+    static constexpr char InStep[] = R"({"lv":7,"classic":6,"boss":1,"coins":1000,"gems":8})";
+    static constexpr int Earned = 20;
+    static constexpr int Spent = 30;
+
+    void BeginInStep()
+    {
+        _progress = nlohmann::json::parse(InStep);
+        _isAnswerLost = false;
+        Begin(InStep);
+        RunUntil(&Managers::IsReady);
+        _isAnswerLost = true;
+        _uploadsTaken = 0;
+        _happened = Meanwhile::Nothing;
+    }
+
+    /// Up to the end of the run in which the reward was claimed.
+    void Happen(Meanwhile meanwhile)
+    {
+        _happened = meanwhile;
+        if (meanwhile == Meanwhile::AnotherDeviceEarns) {
+            _progress["coins"] = _progress.value("coins", 0) + Earned;
+            _progress["gems"] = _progress.value("gems", 0) + Earned;
+        }
+        if (meanwhile == Meanwhile::ThePlayerSpends) {
+            ASSERT_TRUE(Player().UseCoins(Spent, CoinUseWay::UpgradeBuild));
+        }
+    }
+
+    /// What the player has at the next start, as the reward is paid once: the account's copy holds the reward, and
+    /// on one level the larger balance wins, as ever.
+    std::pair<int, int> Expected(const Reward& reward) const
+    {
+        const int earned = _happened == Meanwhile::AnotherDeviceEarns ? Earned : 0;
+        return {1000 + reward.Coins + earned, 8 + reward.Gems + earned};
+    }
+
+    static constexpr std::array AllMeanwhile{Meanwhile::Nothing, Meanwhile::AnotherDeviceEarns,
+                                             Meanwhile::ThePlayerSpends};
+
+    static std::string NameOf(Meanwhile meanwhile)
+    {
+        constexpr std::array<const char*, 3> Names{"nothing else", "another device earning", "a spend"};
+        return Names.at(static_cast<std::size_t>(meanwhile));
+    }
+
+    Meanwhile _happened = Meanwhile::Nothing;
+};
+
+TEST_F(ClaimsWhoseAnswerIsLost, TheNextStartPaysTheRewardOnceWhatEverHappensMeanwhile)
+{
+    for (const Reward& reward : Rewards()) {
+        for (const Meanwhile meanwhile : AllMeanwhile) {
+            const std::string trial = fmt::format("{}, then {}", reward.Name, NameOf(meanwhile));
+            BeginInStep();
+            TryToClaim(reward);
+            ASSERT_EQ(_uploadsTaken, 1) << trial;
+            Happen(meanwhile);
+            Stop();
+            _isAnswerLost = false;
+            Start();
+            RunFor(1);
+            EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), Expected(reward)) << trial;
+            ExpectInStep(trial);
+        }
+    }
+}
+
+TEST_F(ClaimsWhoseAnswerIsLost, EachRewardIsPaidOnceWhicheverWriteOfTheClaimOrOfTheNextMergeIsTheLastBeforeAKill)
+{
+    for (const Meanwhile meanwhile : {Meanwhile::AnotherDeviceEarns, Meanwhile::ThePlayerSpends}) {
+        // The claim, its lost upload and what happens meanwhile go wrong at each write, and the next start is sound.
+        SweepEachReward(
+            [this](const Reward& reward) {
+                BeginInStep();
+                Offer(reward);
+            },
+            [&](const Reward& reward) {
+                Claim(reward);
+                if (_uploadsTaken > 0) {
+                    Happen(meanwhile);
+                }
+            },
+            [&](const Reward& reward, const std::string& trial) {
+                _isAnswerLost = false;
+                Start();
+                RunFor(1);
+                TryToClaim(reward);
+                Restart();
+                RunFor(1);
+                EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), Expected(reward))
+                    << trial << ", then " << NameOf(_happened);
+                ExpectInStep(trial);
+            });
+        // The claim's run is sound, and the next start's merge goes wrong at each write.
+        SweepEachReward(
+            [&](const Reward& reward) {
+                BeginInStep();
+                TryToClaim(reward);
+                Happen(meanwhile);
+                Stop();
+                _isAnswerLost = false;
+            },
+            [this](const Reward&) {
+                Start();
+                RunFor(1);
+            },
+            [&](const Reward& reward, const std::string& trial) {
+                Start();
+                RunFor(1);
+                EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), Expected(reward))
+                    << trial << ", then " << NameOf(_happened);
+                ExpectInStep(trial);
+            });
     }
 }
 
@@ -451,6 +667,14 @@ protected:
         ASSERT_THAT(TakeRequests(), Contains(fmt::format("POST {}", Consume)));
     }
 
+    /// The claims' ids that the save holds, as an upload carries them.
+    std::string ClaimIds()
+    {
+        return nlohmann::json::parse(*Platform::Files::ReadText(SaveFile()))
+            .value("claim_ids", nlohmann::json())
+            .dump();
+    }
+
     static std::string TokenOf(const Platform::HttpRequest& request)
     {
         for (const auto& header : request.Headers) {
@@ -471,7 +695,8 @@ TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
     EXPECT_THAT(TakeRequests(), IsEmpty());
     Answer(Consume, R"({"status":0})");
     RunFor(0.5);
-    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":300})"));
+    EXPECT_THAT(TakeRequests(),
+                ElementsAre(fmt::format(R"(POST accountData/v2 {{"lv":5,"coins":300,"claim_ids":{}}})", ClaimIds())));
     Answer("accountData", R"({"code":0})");
     RunFor(1);
 
@@ -504,7 +729,9 @@ TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceIt
     RunFor(2);
     Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
     RunFor(2);
-    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":100,"gems":20})"));
+    EXPECT_THAT(
+        TakeRequests(),
+        ElementsAre(fmt::format(R"(POST accountData/v2 {{"lv":5,"coins":100,"gems":20,"claim_ids":{}}})", ClaimIds())));
     Answer("accountData", R"({"code":0})");
     EXPECT_THAT(results, ElementsAre(false, true));
 }
@@ -512,11 +739,13 @@ TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceIt
 /// How a copy from the server that is further on comes in while the code is being paid.
 enum class Merge { AfterSigningIn, AfterAnOldUpload, BetweenTheClaimsTwoWrites };
 
-class ClaimsMerged : public ClaimsOnline, public WithParamInterface<Merge> {};
+/// With the coins that the copy holds: more than the device has once it is paid, or as many.
+class ClaimsMerged : public ClaimsOnline, public WithParamInterface<std::tuple<Merge, int>> {};
 
 TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
 {
-    const Merge merge = GetParam();
+    const auto [merge, copiedCoins] = GetParam();
+    const std::string copy = fmt::format(R"({{"payload":{{"lv":30,"coins":{}}}}})", copiedCoins);
     StartSignedIn(merge == Merge::AfterSigningIn ? Anonymous : SignedIn);
     if (merge == Merge::AfterAnOldUpload) {
         Player().SetGems(1);
@@ -531,7 +760,7 @@ TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
         Answer(Consume, R"({"status":0,"content":{"type":"COINS","count":200}})");
         Settle();
         Tap(Interface::ScreenRect(Get("BonusPanel/ClaimBtn")).Center());
-        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
+        Answer("accountData", copy);
     } else {
         Claim();
         if (merge == Merge::AfterSigningIn) {
@@ -541,29 +770,31 @@ TEST_P(ClaimsMerged, ReplaceTheDocumentButKeepTheClaimsMoney)
             Managers::SyncData().UploadIfDirty();
         }
         RunFrames(2);
-        Answer("accountData", R"({"payload":{"lv":30,"coins":500}})");
+        Answer("accountData", copy);
     }
     RunFor(0.5);
     Answer(Consume, R"({"status":0})");
     RunFor(1);
     EXPECT_EQ(Player().CurrentPuzzleIndex(), 30);
-    EXPECT_EQ(Player().Coins(), 700);
+    EXPECT_EQ(Player().Coins(), copiedCoins + 200);
 
     StartManagers();
     RunFor(1);
-    EXPECT_EQ(Player().Coins(), 700) << "after a restart";
+    EXPECT_EQ(Player().Coins(), copiedCoins + 200) << "after a restart";
     EXPECT_EQ(Platform::Preferences::Get().GetString("redeems"), "SPRING");
 }
 
-std::string NameOf(const TestParamInfo<Merge>& merge)
+std::string NameOf(const TestParamInfo<std::tuple<Merge, int>>& info)
 {
     constexpr std::array<const char*, 3> Names{"AfterSigningIn", "AfterAnOldUpload", "BetweenTheClaimsTwoWrites"};
-    return Names.at(static_cast<std::size_t>(merge.param));
+    const auto [merge, coins] = info.param;
+    return fmt::format("{}With{}", Names.at(static_cast<std::size_t>(merge)), coins);
 }
 
-INSTANTIATE_TEST_SUITE_P(Merges, ClaimsMerged,
-                         Values(Merge::AfterSigningIn, Merge::AfterAnOldUpload, Merge::BetweenTheClaimsTwoWrites),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Merges, ClaimsMerged,
+    Combine(Values(Merge::AfterSigningIn, Merge::AfterAnOldUpload, Merge::BetweenTheClaimsTwoWrites), Values(500, 300)),
+    NameOf);
 
 }  // namespace
 }  // namespace Velmora

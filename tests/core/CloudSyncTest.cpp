@@ -70,6 +70,28 @@ TEST_F(CloudSyncTest, UploadsAChangeMadeDuringAnUpload)
     EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"lv":5,"coins":2})"));
 }
 
+TEST_F(CloudSyncTest, KeepsAChangeMadeWhileTheCopyIsMerged)
+{
+    WriteSave(R"({"lv":5,"coins":9})");
+    Launch(SignedIn);
+    TakeRequests();
+    Outside().Http.Answer("accountData", {.Status = 200, .Body = R"({"payload":{"lv":5,"coins":40,"cars":[3]}})"});
+    RunFrame();
+    Player().SetGems(7);
+    RunFrames(3);
+    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"lv":5,"coins":40,"gems":7,"cars":[3]})");
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"gems":7,"lv":5})"));
+}
+
+TEST_F(CloudSyncTest, UploadsWhatANewerVersionAddedToTheDocumentButWhatTheDeviceKeeps)
+{
+    WriteSave(R"({"lv":5,"lv_gems":{"lv":5,"gems":1}})");
+    Launch(SignedIn);
+    Answer("accountData", R"({"payload":{"lv":6,"future":{"a":[1]},"lv_gems":{"lv":6,"gems":9}}})");
+    Player().SetCoins(3);
+    EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"lv":6,"future":{"a":[1]},"coins":3})"));
+}
+
 TEST_F(CloudSyncTest, FetchesAgainWhenItsDataIsOldAndSurvivesNonsense)
 {
     LaunchInStep();
@@ -240,8 +262,9 @@ TEST_F(CloudCopies, KeepWhatTheDeviceHoldsForItselfOnIt)
     constexpr char Save[] = R"({"lv":12,"coins":100,"lv_gems":{"lv":12,"gems":3},"claims":{},"prizes":{},"odd":1})";
     ExpectMerges({
         {Save, R"({"lv":11,"lv_gems":{"lv":11,"gems":0},"prizes":{"win":{"coins":9}}})", Save,
-         R"({"lv":12,"coins":100})"},
-        {Save, R"({"lv":12,"lv_gems":{"lv":12,"gems":0},"unsent":{"coins":5}})", Save, R"({"coins":100,"lv":12})"},
+         R"({"lv":12,"coins":100,"odd":1})"},
+        {Save, R"({"lv":12,"lv_gems":{"lv":12,"gems":0},"unsent":{"coins":5}})", Save,
+         R"({"coins":100,"odd":1,"lv":12})"},
         {Save, R"({"lv":13,"lv_gems":{"lv":13,"gems":9},"claims":{"redeems":"X"}})",
          R"({"lv":13,"lv_gems":{"lv":12,"gems":3},"claims":{},"prizes":{}})", nullptr},
     });

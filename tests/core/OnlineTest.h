@@ -29,7 +29,8 @@ protected:
     void Answer(std::string_view path, std::string body, int status = 200)
     {
         Outside().Http.Answer(path, {.Status = status, .Body = std::move(body)});
-        RunFrames(2);
+        // The answer, a merge off the main thread, and a save that an upload may wait for.
+        RunFrames(3);
     }
 
     void Fail(std::string_view path) { Answer(path, "", 503); }

@@ -250,6 +250,45 @@ TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
     }
 }
 
+TEST(ServerPlay, ACodeWhoseUploadArrivedButWhoseAnswerWasLostIsPaidOnceBesideAnotherDevicesClaim)
+{
+    const DevServer server;
+    server.Folder().Write("bonuses.json",
+                          R"({"SPRING": {"type": "COINS", "count": 35}, "SUMMER": {"type": "COINS", "count": 20}})");
+    const auto claim = [&](Driver& game, const std::string& code, int coins) {
+        Player::EnterLevel(game);
+        game.Do("link corvex://push/b/" + code);
+        game.Do("until BonusPanel 30");
+        game.Tap("BonusPanel/ClaimBtn");
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == coins; });
+    };
+    Driver first(StartOn(server, {{"coins", 1000}}));
+    SignIn(first);
+    PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+    // The server keeps the upload, and answers only once the game has given up.
+    server.Folder().Write("answers.json", R"({"POST /api/accountData/v2": {"after": 15}})");
+    claim(first, "SPRING", 1035);
+    first.Quit();
+    server.Folder().Write("answers.json", "{}");
+
+    Driver second(StartOn(server, {{"coins", 1000}}));
+    SignIn(second);
+    PlayUntil(second, [&] { return second.State()["coins"] == 1035; });
+    claim(second, "SUMMER", 1055);
+    second.Quit();
+
+    first.Restart();
+    Player::EnterLevel(first);
+    first.Do("wait 3");
+    EXPECT_EQ(first.State()["coins"], 1055);
+    first.Quit();
+    EXPECT_EQ(first.ReadData("sync_data")["coins"], 1055);
+    EXPECT_FALSE(first.ReadData("sync_data").contains("unsent"));
+    EXPECT_EQ(ProgressOn(server)["coins"], 1055);
+    EXPECT_EQ(Sorted(ProgressOn(server))["claim_ids"], Sorted(first.ReadData("sync_data"))["claim_ids"]);
+    EXPECT_EQ(ProgressOn(server)["claim_ids"].size(), 2u);
+}
+
 TEST(ServerPlay, ASignedInPlayerWhosePreferencesAreCutInHalfKeepsTheAccountAndTheClaims)
 {
     const DevServer server;

@@ -83,17 +83,45 @@ void MeasureNotice(const Bench& bench, const Table& table, int members)
     Row(table, fmt::format("a notice of {} members", members), notice.size(), Time(game, [&] { game.Do("wait 5"); }));
 }
 
-void MeasureCloudSet(const Bench& bench, const Table& table, int cars)
+/// A set of so many members, each made by `member` from its number.
+json SetOf(int members, const std::function<json(int)>& member)
+{
+    json set = json::array();
+    for (int number = 0; number < members; ++number) {
+        set.push_back(member(number));
+    }
+    return set;
+}
+
+/// The account's copy holds `copied` beside a sound progress; the save holds `saved`, with the same level.
+void MeasureCloudCopy(const Bench& bench, const Table& table, std::string_view label, const json& copied,
+                      const json& saved = json::object())
 {
     json payload = Player::StartAt(3).SyncData;
-    payload["cars"] = json::array();
-    for (int car = 0; car < cars; ++car) {
-        payload["cars"].push_back(1000 + car);
-    }
+    payload.update(copied);
     const std::string answer = json{{"payload", payload}}.dump();
     const CannedApi api({{"accountData/v2", answer}});
-    RemoteGame game = bench.Launch(SignedIn(api));
-    Row(table, fmt::format("a cloud set of {} cars", cars), answer.size(), Time(game, [&] { game.Do("wait 5"); }));
+    GameStart start = SignedIn(api);
+    start.SyncData.update(saved);
+    RemoteGame game = bench.Launch(start);
+    Row(table, label, answer.size(), Time(game, [&] { game.Do("wait 5"); }));
+}
+
+void MeasureCloudCopies(const Bench& bench, const Table& table)
+{
+    const auto car = [](int number) { return 1000 + number; };
+    const auto otherCar = [](int number) { return 500'000 + number; };
+    MeasureCloudCopy(bench, table, "a cloud set of 2 cars", {{"cars", SetOf(2, car)}});
+    MeasureCloudCopy(bench, table, "a cloud set of 60,000 cars", {{"cars", SetOf(60'000, car)}});
+    // The save may be as large as the longest copy that the game takes, and the merge goes through both.
+    MeasureCloudCopy(bench, table, "100,000 cars on each side", {{"cars", SetOf(100'000, car)}},
+                     {{"cars", SetOf(100'000, otherCar)}});
+    MeasureCloudCopy(bench, table, "100,000 numbers on each side", {{"numbers", SetOf(100'000, car)}},
+                     {{"numbers", SetOf(100'000, otherCar)}});
+    const auto pair = [](int number) { return json::array({number, -number}); };
+    const auto otherPair = [](int number) { return json::array({-number, number}); };
+    MeasureCloudCopy(bench, table, "60,000 small arrays on each side", {{"pairs", SetOf(60'000, pair)}},
+                     {{"pairs", SetOf(60'000, otherPair)}});
 }
 
 void MeasureBonus(const Bench& bench, const Table& table, int members)
@@ -159,9 +187,7 @@ void MeasureAnswers(Bench& bench)
     for (const int members : {4, 80'000, 100'000}) {
         MeasureNotice(bench, table, members);
     }
-    for (const int cars : {2, 60'000}) {
-        MeasureCloudSet(bench, table, cars);
-    }
+    MeasureCloudCopies(bench, table);
     for (const int members : {2, 60'000}) {
         MeasureBonus(bench, table, members);
     }

@@ -160,8 +160,7 @@ void UserDataManager::Claim(const RewardClaim& claim)
         RewardGems(claim.Gems, claim.GemWay);
     }
     // The record outlives the document, so a copy from the server that replaces it must be given the money too.
-    Managers::SyncData().AddUnsent(SyncUserDataKeys::COINS, claim.Coins);
-    Managers::SyncData().AddUnsent(SyncUserDataKeys::GEMS, claim.Gems);
+    Managers::SyncData().AddUnsent({{SyncUserDataKeys::COINS, claim.Coins}, {SyncUserDataKeys::GEMS, claim.Gems}});
     Note({std::string(claim.Record), claim.Value, claim.Coins, claim.Gems});
     Record(claim.Record, claim.Value);
     Managers::SyncData().WhenSaved(Guard([this, record = std::string(claim.Record), value = TextOf(claim.Value)] {

@@ -105,6 +105,14 @@ BoxStage StageOf(int classicWins)
 
 }  // namespace
 
+void UserDataManager::RegisterBalances()
+{
+    // Claims add to them, and a copy of the account's document may lack them.
+    for (const Currency& currency : {Coin, Gem}) {
+        Managers::SyncData().RegisterBalance(currency.BalanceKey, currency.StartingBalance);
+    }
+}
+
 int UserDataManager::Coins() const
 {
     return Coin.Balance();

@@ -34,6 +34,7 @@ void UserDataManager::Startup()
 {
     Migrate();
     Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
+    RegisterBalances();
     StartRoutine(FinishInterruptedClaims());
     StartRoutine(PayPrizesLeftUnpaid());
     SetStatus(ManagerStatus::Started);

@@ -210,6 +210,7 @@ private:
     static float ProgressInCycle(int count, int start, int length);
 
     void Migrate();
+    void RegisterBalances();
 
     Routine FinishInterruptedClaims();
     Routine PayPrizesLeftUnpaid();

@@ -10,46 +10,17 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/tasks/Workers.h"
 
 #include <algorithm>
 
 namespace Velmora {
 
+using Platform::Workers;
+
 namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
-
-/// The longest save that a merge may leave: as long as one answer may be, where the game's own documents take a few KB.
-constexpr std::size_t MostDocumentBytes = NetworkManager::MostAnswerBytes;
-
-Json WithoutDeviceKeys(const Json& data)
-{
-    Json shared = Json::object();
-    for (const auto& [key, value] : data.items()) {
-        if (!SyncSchema::IsDeviceOnly(key)) {
-            shared[key] = value;
-        }
-    }
-    return shared;
-}
-
-/// What the document holds under a key, or null.
-Json EntryOf(const Json& document, const std::string& key)
-{
-    const auto entry = document.find(key);
-    return entry == document.end() ? Json() : *entry;
-}
-
-Json EntriesToKeep(const Json& document, const std::vector<std::string>& refused)
-{
-    Json kept = Json::object();
-    for (const auto& [key, value] : document.items()) {
-        if (SyncSchema::IsDeviceOnly(key) || std::ranges::find(refused, key) != refused.end()) {
-            kept[key] = value;
-        }
-    }
-    return kept;
-}
 
 }  // namespace
 
@@ -78,124 +49,157 @@ void SyncDataManager::FetchServerData(Callback callback)
     _isSyncing = true;
     Managers::Network().GET(Endpoint,
                             Guard([this, callback, account = _accountSerial](bool, const std::string& response) {
-                                const bool isMerged = account == _accountSerial && OnFetched(response);
-                                callback(isMerged);
-                                if (isMerged) {
-                                    OnDataUpdated.Emit();
+                                if (account != _accountSerial) {
+                                    callback(false);
+                                } else {
+                                    MergeInBackground(std::make_shared<const std::string>(response), callback);
                                 }
                             }));
 }
 
-bool SyncDataManager::OnFetched(const std::string& response)
+void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback)
 {
-    _isSyncing = false;
-    const std::optional<Json> answer = JsonUtils::Parse(response);
-    const Json* payload = answer ? DictionaryExtension::GetDictionary(*answer, "payload") : nullptr;
-    if (!payload) {
-        return false;
-    }
-    Json serverData = WithoutDeviceKeys(*payload);
-    const std::vector<std::string> refused = SyncSchema::RemoveInvalid(serverData);
-    for (const std::string& key : refused) {
-        Log::Warning("The account's copy of the progress holds a damaged \"{}\"", key);
-    }
-    if (std::ranges::find(refused, PrimaryKey) != refused.end()) {
-        return false;  // Neither side can tell which of them is further on.
-    }
+    struct Merge {
+        Json Document;
+        Json Updates;
+        bool IsMerged = false;
+    };
+    auto merge = std::make_shared<Merge>(Data());
+    Workers::Get().Run(
+        [merge, answer, merger = static_cast<const SyncMerger&>(*this), balances = _balances] {
+            merge->IsMerged = MergeCopy(merger, balances, *answer, merge->Document, merge->Updates);
+        },
+        Guard([this, merge, answer, callback, account = _accountSerial, revision = _revision] {
+            if (account != _accountSerial) {
+                callback(false);
+            } else if (revision != _revision) {
+                MergeInBackground(answer, callback);
+            } else {
+                _isSyncing = false;
+                if (merge->IsMerged) {
+                    TakeMerged(merge->Document, merge->Updates);
+                }
+                callback(merge->IsMerged);
+                if (merge->IsMerged) {
+                    OnDataUpdated.Emit();
+                }
+            }
+        }));
+}
 
-    // What the merge must not take from this device: its own entries, and the values of which the server's copy lacks
-    // a sound form. The balances to which it has added what the server may not hold yet are noted as they stand.
-    const Json kept = EntriesToKeep(Data(), refused);
-    Json balancesBefore = Json::object();
-    if (const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT)) {
-        for (const auto& [key, amount] : unsent->items()) {
-            balancesBefore[key] = EntryOf(Data(), key);
-        }
-    }
-
-    Json merged = Data();
-    const bool isReplaced = IsFurther(serverData, merged);
-    Json updates = MergeData(serverData, merged);
-    for (const auto& [key, value] : kept.items()) {
-        if (isReplaced && !SyncSchema::IsDeviceOnly(key)) {
-            updates[key] = value;  // The server's copy is mended with the value that it lacked.
-        }
-        merged[key] = value;
-    }
-    // Each copy that the server gives is at most one answer long, but what it adds at each exchange would stay.
-    if (JsonUtils::Serialize(merged).size() > MostDocumentBytes) {
-        Log::Warning("The account's copy of the progress would make the save longer than any answer");
-        return false;
-    }
-    Data() = std::move(merged);
-    AddUnsentBack(serverData, balancesBefore, updates);
+void SyncDataManager::TakeMerged(Json& document, Json& updates)
+{
+    Data() = std::move(document);
     ++_revision;
     _needFetchServerData = false;
-    updates = SyncSchema::SharedPartOf(updates);
     _hasLocalChange = !updates.empty();
     if (_hasLocalChange) {
-        // The server tells by this key whether the upload is out of date.
-        if (!PrimaryKey.empty() && Data().contains(PrimaryKey)) {
-            updates[PrimaryKey] = Data()[PrimaryKey];
-        }
         UploadServer(updates);
     }
     SaveData();
-    return true;
 }
 
-void SyncDataManager::AddUnsentBack(const Json& serverData, const Json& balancesBefore, Json& updates)
+void SyncDataManager::RegisterBalance(std::string_view key, int fallback)
 {
-    const Json* held = GetDictionary(SyncUserDataKeys::UNSENT);
-    if (!held) {
-        return;
-    }
-    Json sent = Json::object();
-    // A copy, as the balances change beside it.
-    const Json unsent = *held;
-    for (const auto& [key, amount] : unsent.items()) {
-        const Json before = EntryOf(balancesBefore, key);
-        const Json after = EntryOf(Data(), key);
-        const std::optional<int> added = NumberOf<int>(amount);
-        if (after != before && added && *added > 0) {
-            // A merge changes a balance only to the server's, which lacks the amount.
-            Data()[key] = SaturatingAdd(std::max(0, NumberOf<int>(after).value_or(0)), *added);
-            updates[key] = Data()[key];
-        } else if (!before.is_null() && EntryOf(serverData, key) == before) {
-            // The server holds this very balance: an upload of it arrived, and its answer did not.
-            sent[key] = amount;
+    _balances.insert_or_assign(std::string(key), fallback);
+}
+
+void SyncDataManager::AddUnsent(std::initializer_list<std::pair<std::string_view, int>> amounts)
+{
+    Json money = Json::object();
+    for (const auto& [balance, amount] : amounts) {
+        if (amount > 0) {
+            money[std::string(balance)] = amount;
         }
     }
-    TakeOffUnsent(sent);
-}
-
-void SyncDataManager::AddUnsent(std::string_view balance, int amount)
-{
-    if (amount <= 0) {
+    if (money.empty()) {
         return;
     }
+    const std::int64_t id = NewClaimId();
     Json& unsent = Data()[std::string(SyncUserDataKeys::UNSENT)];
     if (!unsent.is_object()) {
         unsent = Json::object();
     }
-    Json& held = unsent[std::string(balance)];
-    held = SaturatingAdd(std::max(0, NumberOf<int>(held).value_or(0)), amount);
+    unsent[std::to_string(id)] = std::move(money);
+    Json& ids = Data()[std::string(SyncUserDataKeys::CLAIM_IDS)];
+    if (!ids.is_array()) {
+        ids = Json::array();
+    }
+    ids.push_back(id);
     NotifyChanged();
 }
 
-void SyncDataManager::TakeOffUnsent(const Json& carried)
+std::int64_t SyncDataManager::NewClaimId()
 {
     const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
-    if (!unsent || carried.empty()) {
+    const Json* used = GetSetMembers(SyncUserDataKeys::CLAIM_IDS);
+    while (true) {
+        const auto id = static_cast<std::int64_t>(_claimIds.Next() & SyncSchema::LargestClaimId);
+        const bool isUsed = (unsent && unsent->contains(std::to_string(id))) ||
+                            (used && std::ranges::find(*used, Json(id)) != used->end());
+        if (id > 0 && !isUsed) {
+            return id;
+        }
+    }
+}
+
+void SyncDataManager::NameUnsentClaims()
+{
+    const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
+    if (!unsent) {
         return;
     }
-    Json left = Json::object();
-    for (const auto& [key, amount] : unsent->items()) {
-        const int held = NumberOf<int>(amount).value_or(0);
-        const int sent = NumberOf<int>(EntryOf(carried, key)).value_or(0);
-        if (held > sent) {
-            left[key] = held - sent;
+    Json money = Json::object();
+    Json claims = Json::object();
+    for (const auto& [name, value] : unsent->items()) {
+        if (value.is_object()) {
+            claims[name] = value;
+        } else if (const auto amount = value.is_number_integer() ? NumberOf<int>(value) : std::nullopt) {
+            money[name] = *amount;
         }
+    }
+    if (money.empty()) {
+        return;
+    }
+    const std::int64_t id = NewClaimId();
+    claims[std::to_string(id)] = std::move(money);
+    Data()[std::string(SyncUserDataKeys::UNSENT)] = std::move(claims);
+    Json& ids = Data()[std::string(SyncUserDataKeys::CLAIM_IDS)];
+    if (!ids.is_array()) {
+        ids = Json::array();
+    }
+    ids.push_back(id);
+    // Saved at once, for an upload may carry the id from now on.
+    ++_revision;
+    SaveData();
+}
+
+std::vector<std::string> SyncDataManager::UnsentIn(const Json& body) const
+{
+    std::vector<std::string> carried;
+    const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
+    const auto ids = body.find(SyncUserDataKeys::CLAIM_IDS);
+    if (!unsent || ids == body.end()) {
+        return carried;
+    }
+    for (const auto& [name, money] : unsent->items()) {
+        const std::optional<std::int64_t> id = SyncSchema::ClaimIdOf(name);
+        if (id && std::ranges::find(*ids, Json(*id)) != ids->end()) {
+            carried.push_back(name);
+        }
+    }
+    return carried;
+}
+
+void SyncDataManager::TakeOffUnsent(const std::vector<std::string>& claims)
+{
+    const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
+    if (!unsent || claims.empty()) {
+        return;
+    }
+    Json left = *unsent;
+    for (const std::string& claim : claims) {
+        left.erase(claim);
     }
     if (left.empty()) {
         Data().erase(std::string(SyncUserDataKeys::UNSENT));
@@ -283,14 +287,7 @@ void SyncDataManager::UploadServer(const Json& data)
         return;
     }
     Json body = SyncSchema::SharedPartOf(data);
-    Json carried = Json::object();
-    if (const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT)) {
-        for (const auto& [key, amount] : unsent->items()) {
-            if (body.contains(key)) {
-                carried[key] = amount;
-            }
-        }
-    }
+    std::vector<std::string> carried = UnsentIn(body);
     _isSyncing = true;
     // Money that the server may lack leaves only once it is on the disk here: were a kill to lose it after the server
     // took it, the next merge would add it again.
@@ -306,7 +303,7 @@ void SyncDataManager::UploadServer(const Json& data)
     }
 }
 
-void SyncDataManager::Post(Json body, Json carried, std::uint64_t revision)
+void SyncDataManager::Post(Json body, std::vector<std::string> carried, std::uint64_t revision)
 {
     Managers::Network().POST(Endpoint, body,
                              Guard([this, account = _accountSerial, revision,
@@ -317,7 +314,8 @@ void SyncDataManager::Post(Json body, Json carried, std::uint64_t revision)
                              }));
 }
 
-void SyncDataManager::OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response)
+void SyncDataManager::OnUploaded(std::uint64_t revision, const std::vector<std::string>& carried,
+                                 const std::string& response)
 {
     _isSyncing = false;
     const std::optional<Json> answer = JsonUtils::Parse(response);

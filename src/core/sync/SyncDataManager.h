@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/startup/IGameManager.h"
+#include "core/sync/CloudCopy.h"
 #include "core/sync/SyncDocument.h"
 #include "core/sync/SyncMerger.h"
+#include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 #include "platform/base/Waiters.h"
 
@@ -48,10 +50,12 @@ public:
     /// true once it holds them all. An exchange that is running is waited for, and so are the claims being paid.
     /// Succeeds at once for an anonymous player.
     void UploadAllChanges(Callback callback);
-    /// Notes that `amount` has been added to the balance under `key` for good, so the server must come to hold it:
-    /// until an upload of the balance that the server accepts, a merge that takes the balance from the server adds it
-    /// again.
-    void AddUnsent(std::string_view key, int amount);
+    /// A balance to which claims add, and what the game reads when the document lacks it.
+    void RegisterBalance(std::string_view key, int fallback);
+    /// Notes a claim that has added these amounts to the balances for good, under an id of its own, so that the server
+    /// must come to hold them: until a copy from the server holds the id, or an upload of it that the server accepts,
+    /// a merge that takes a balance from a copy that lacks the id adds the amount again.
+    void AddUnsent(std::initializer_list<std::pair<std::string_view, int>> amounts);
     /// Answers meant for the former account are dropped, and nothing is uploaded before the new one's copy is merged.
     void NotifyAccountChanged();
 
@@ -72,13 +76,19 @@ private:
     /// Nothing is uploaded meanwhile.
     bool IsPayingClaims() const;
     void FetchServerData(Callback callback);
-    bool OnFetched(const std::string& response);
-    /// Gives back what a merge took of the amounts that the server may lack, and has them uploaded.
-    void AddUnsentBack(const Json& serverData, const Json& balancesBefore, Json& updates);
-    void TakeOffUnsent(const Json& carried);
+    /// The merge of a large copy takes long, so it is worked out off the main thread, and again if the document
+    /// changes meanwhile.
+    void MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback);
+    void TakeMerged(Json& document, Json& updates);
+    /// Of the claims that the server may lack, those whose ids an upload carries.
+    std::vector<std::string> UnsentIn(const Json& body) const;
+    void TakeOffUnsent(const std::vector<std::string>& claims);
+    std::int64_t NewClaimId();
+    /// A save of the former layout notes unsent amounts by balance alone; they become one claim.
+    void NameUnsentClaims();
     void UploadServer(const Json& data);
-    void Post(Json body, Json carried, std::uint64_t revision);
-    void OnUploaded(std::uint64_t revision, const Json& carried, const std::string& response);
+    void Post(Json body, std::vector<std::string> carried, std::uint64_t revision);
+    void OnUploaded(std::uint64_t revision, const std::vector<std::string>& carried, const std::string& response);
 
     std::filesystem::path _dataFileName;
     /// Counts the changes, so that a write or an upload settles only those that it holds.
@@ -94,6 +104,10 @@ private:
     /// The files must go before anything is written again.
     bool _isForgetting = false;
     std::uint64_t _forgottenRevision = 0;
+
+    Balances _balances;
+    /// Apart from the game's own stream, so that a claim changes nothing that the game draws.
+    RandomGenerator _claimIds;
 
     /// Counts the accounts, so that an answer can tell whether it is still wanted.
     int _accountSerial = 0;

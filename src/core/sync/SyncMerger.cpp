@@ -3,6 +3,7 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "platform/base/Json.h"
 
+#include <algorithm>
 #include <compare>
 #include <set>
 #include <stdexcept>
@@ -137,15 +138,30 @@ bool SyncMerger::IsFurther(const Json& copy, const Json& other) const
            DictionaryExtension::GetInt(copy, PrimaryKey, 0) > DictionaryExtension::GetInt(other, PrimaryKey, 0);
 }
 
+bool MergeOutcome::IsTaken(std::string_view key) const
+{
+    return IsReplaced || std::ranges::find(Taken, key) != Taken.end();
+}
+
 Json SyncMerger::MergeData(const Json& serverData, Json& localData) const
 {
-    Json updates = Json::object();
+    Json updates;
+    Merge(serverData, localData, updates);
+    return updates;
+}
+
+MergeOutcome SyncMerger::Merge(const Json& serverData, Json& localData, Json& updates) const
+{
+    MergeOutcome outcome;
+    updates = Json::object();
     if (IsFurther(serverData, localData)) {
         localData = serverData;
-        return updates;
+        outcome.IsReplaced = true;
+        return outcome;
     }
     if (IsFurther(localData, serverData)) {
-        return localData;
+        updates = localData;
+        return outcome;
     }
     for (const std::string& key : KeysOf(localData, serverData)) {
         if (const auto resolver = _resolvers.find(key); resolver != _resolvers.end()) {
@@ -154,22 +170,27 @@ Json SyncMerger::MergeData(const Json& serverData, Json& localData) const
             updates[key] = localData[key];
         } else if (!localData.contains(key)) {
             localData[key] = serverData[key];
-        } else {
-            MergeValues(key, serverData[key], localData[key], updates);
+            outcome.Taken.push_back(key);
+        } else if (MergeValues(key, serverData[key], localData[key], updates)) {
+            outcome.Taken.push_back(key);
         }
     }
-    return updates;
+    return outcome;
 }
 
-void SyncMerger::MergeValues(const std::string& key, const Json& server, Json& local, Json& updates) const
+bool SyncMerger::MergeValues(const std::string& key, const Json& server, Json& local, Json& updates) const
 {
     Json lacking;
+    bool isTaken = false;
     if (server.is_number_integer() && local.is_number_integer()) {
         // One that does not fit in 64 bits reads as 0, as it does from the file.
-        if (NumberOf<std::int64_t>(local).value_or(0) > NumberOf<std::int64_t>(server).value_or(0)) {
+        const std::int64_t mine = NumberOf<std::int64_t>(local).value_or(0);
+        const std::int64_t theirs = NumberOf<std::int64_t>(server).value_or(0);
+        if (mine > theirs) {
             lacking = local;
-        } else {
+        } else if (theirs > mine) {
             local = server;
+            isTaken = true;
         }
     } else if (server.is_array() && local.is_array()) {
         lacking = Unite(server, local);
@@ -179,6 +200,7 @@ void SyncMerger::MergeValues(const std::string& key, const Json& server, Json& l
     if (!lacking.empty()) {
         updates[key] = std::move(lacking);
     }
+    return isTaken;
 }
 
 }  // namespace Velmora

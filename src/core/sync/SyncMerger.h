@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Velmora {
 
@@ -18,6 +20,18 @@ public:
     virtual void ResolveData(const Json& serverData, Json& localData, Json& localUpdates) const = 0;
 };
 
+/// What a merge of two whole documents did to the device's.
+struct MergeOutcome {
+    /// The server's copy was further on, and took the place of the device's.
+    bool IsReplaced = false;
+    /// Otherwise, the keys whose merged value is the server's, where the device's held another or none.
+    std::vector<std::string> Taken;
+
+    /// Whether the document now holds the server's value under the key, or lacks the key as the server's copy does.
+    bool IsTaken(std::string_view key) const;
+};
+
+/// Copies share their rules, which keep no state, so a copy can merge off the main thread.
 class SyncMerger {
 public:
     /// The side with the larger integer under this key wins whole. Empty for no such key.
@@ -29,13 +43,16 @@ public:
     /// Brings `localData` up to date, and gives the object of what the server lacks, which may be empty. With equal
     /// primary keys the larger integer wins, sets are united and dictionaries merge by the same rules.
     Json MergeData(const Json& serverData, Json& localData) const;
+    /// As `MergeData`, leaving what the server lacks in `updates`, and tells which of the device's values gave way.
+    MergeOutcome Merge(const Json& serverData, Json& localData, Json& updates) const;
     /// Whether the first copy is further on than the other, and so wins whole.
     bool IsFurther(const Json& copy, const Json& other) const;
 
 private:
-    void MergeValues(const std::string& key, const Json& server, Json& local, Json& updates) const;
+    /// True when the server's value takes the local one's place.
+    bool MergeValues(const std::string& key, const Json& server, Json& local, Json& updates) const;
 
-    std::map<std::string, std::unique_ptr<IConflictResolver>> _resolvers;
+    std::map<std::string, std::shared_ptr<const IConflictResolver>> _resolvers;
 };
 
 }  // namespace Velmora

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace Velmora::SyncSchema {
@@ -42,6 +43,13 @@ bool IsAmount(const Json& value)
 bool IsSetOfIds(const Json& value)
 {
     return value.is_array() && std::ranges::all_of(value, IsAmount);
+}
+
+/// The ids of the claims paid, as `SyncDataManager` draws them.
+bool IsSetOfClaimIds(const Json& value)
+{
+    return value.is_array() &&
+           std::ranges::all_of(value, [](const Json& id) { return IsWhole(id, 1, LargestClaimId); });
 }
 
 /// Building levels as the city writes them: whole numbers joined by commas.
@@ -94,6 +102,7 @@ constexpr std::array SharedRules{
     Rule{MEN, IsSetOfIds},
     Rule{BUILDING, IsBuildingRecord},
     Rule{BUILDING_GEM_LEVELS, IsGemLevels},
+    Rule{CLAIM_IDS, IsSetOfClaimIds},
 };
 
 constexpr std::array DeviceKeys{LEVEL_GEMS, CLAIMS, PRIZES, UNSENT};
@@ -106,9 +115,12 @@ const Rule* RuleOf(std::string_view key)
 
 }  // namespace
 
-bool IsShared(std::string_view key)
+std::optional<std::int64_t> ClaimIdOf(std::string_view name)
 {
-    return RuleOf(key) != nullptr;
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    const bool isWhole = error == std::errc() && end == name.data() + name.size();
+    return isWhole && id >= 1 && id <= LargestClaimId ? std::optional(id) : std::nullopt;
 }
 
 bool IsDeviceOnly(std::string_view key)
@@ -126,7 +138,7 @@ Json SharedPartOf(const Json& document)
 {
     Json shared = Json::object();
     for (const auto& [key, value] : document.items()) {
-        if (IsShared(key) && IsValid(key, value)) {
+        if (!IsDeviceOnly(key) && IsValid(key, value)) {
             shared[key] = value;
         }
     }

@@ -3,6 +3,8 @@
 
 #include "platform/base/JsonFwd.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,18 +15,22 @@ namespace Velmora::SyncSchema {
 /// from where adding one would overflow.
 inline constexpr int LargestCount = 1'000'000'000;
 
-/// The keys that the server keeps for the account. An upload carries these alone.
-bool IsShared(std::string_view key);
+/// The largest id of a claim: as far as a number that every JSON reader holds exactly goes.
+inline constexpr std::int64_t LargestClaimId = (std::int64_t{1} << 53) - 1;
 
 /// The keys that this device keeps for itself: an upload never carries them, and a copy from the server never
 /// replaces them.
 bool IsDeviceOnly(std::string_view key);
 
+/// The id that names a claim in the document's dictionaries: decimal, from 1 to `LargestClaimId`.
+std::optional<std::int64_t> ClaimIdOf(std::string_view name);
+
 /// Whether the game could have stored the value under the key: of the right kind and within its range. A key that
 /// the game does not know takes any value.
 bool IsValid(std::string_view key, const Json& value);
 
-/// The shared keys of the document whose values are valid: what an upload may carry.
+/// The keys of the document that may leave the device, with valid values: what an upload may carry. Keys that the
+/// game does not know, which a newer version may have added, go too.
 Json SharedPartOf(const Json& document);
 
 /// Takes out of a copy the keys that the game knows whose values are not valid, and gives their names.

@@ -24,6 +24,10 @@ inline constexpr std::string_view BUILDING_LEVELS = "lvs";
 /// A dictionary from each gem building to its level.
 inline constexpr std::string_view BUILDING_GEM_LEVELS = "gem_lvs";
 
+/// The claims whose money the balances hold: a set of each claim's id. An upload that carries a claim's money carries
+/// its id too, so that a copy from the server that holds the id holds the money, and one that lacks it lacks the money.
+inline constexpr std::string_view CLAIM_IDS = "claim_ids";
+
 /// The gems paid at the level in play: a dictionary of that level's "lv" and its "gems". It stays on this device,
 /// whose lot they were taken from.
 inline constexpr std::string_view LEVEL_GEMS = "lv_gems";
@@ -37,9 +41,10 @@ inline constexpr std::string_view CLAIMS = "claims";
 /// with their "coin_way", and its "gems" with their "gem_way". It stays on this device.
 inline constexpr std::string_view PRIZES = "prizes";
 
-/// What this device has added to its balances that the server may not hold yet: a dictionary from a balance's key,
-/// "coins" or "gems", to the amount. A merge that takes a balance from the server adds its amount again, and an upload
-/// of the balance that the server accepts takes it off. It stays on this device.
+/// The claims whose money the server may not hold yet: a dictionary from each claim's id, as in `CLAIM_IDS`, to what it
+/// added to the balances, a dictionary from a balance's key, "coins" or "gems", to the amount. A merge that takes a
+/// balance from a copy that lacks the id adds the amount again; a copy that holds the id, or an upload of it that the
+/// server accepts, takes the claim off. It stays on this device.
 inline constexpr std::string_view UNSENT = "unsent";
 
 }  // namespace Velmora::SyncUserDataKeys

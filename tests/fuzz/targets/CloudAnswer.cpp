@@ -14,7 +14,8 @@ namespace Velmora::Fuzz {
 VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
 {
     FuzzGame game;
-    constexpr std::string_view DeviceEntries = R"("lv_gems":{"lv":7,"gems":2},"unsent":{"gems":1})";
+    constexpr std::string_view DeviceEntries =
+        R"("lv_gems":{"lv":7,"gems":2},"unsent":{"9":{"gems":1}},"claim_ids":[9])";
     Require(!Platform::Files::Write(game.Data() / "sync_data",
                                     fmt::format(R"({{"lv":7,"coins":120,"gems":4,"cars":[1,3],{}}})", DeviceEntries)),
             "cannot write the save");
@@ -41,7 +42,8 @@ VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
             const std::optional<Json> body = JsonUtils::Parse(request.Body);
             Require(body.has_value(), "the upload is no JSON: {}", request.Body);
             for (const auto& [key, value] : body->items()) {
-                Require(SyncSchema::IsShared(key) && SyncSchema::IsValid(key, value), "the upload carries \"{}\"", key);
+                Require(!SyncSchema::IsDeviceOnly(key) && SyncSchema::IsValid(key, value), "the upload carries \"{}\"",
+                        key);
             }
         }
     }
@@ -54,6 +56,9 @@ VELMORA_FUZZ_TARGET(CloudAnswer)(std::string_view bytes)
         Require(SyncSchema::IsValid(key, value), "the save holds \"{}\": {}", key, value.dump());
     }
     Require(saved->value("lv_gems", Json()) == Json::parse(R"({"lv":7,"gems":2})"), "the device lost its level's gems");
+    // A claim is forgotten only with the copy, or an upload that the server took, holding its id; and never its id.
+    const Json ids = saved->value("claim_ids", Json::array());
+    Require(std::ranges::find(ids, Json(9)) != ids.end(), "the save lost the claim's id: {}", ids.dump());
 
     // What was merged is what the next start finds.
     game.SetServer({});
