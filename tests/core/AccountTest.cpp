@@ -206,8 +206,11 @@ protected:
                     [this, start, launch, isLaunchPartOfTheChange] {
                         StopManagers();
                         WriteSave(start.Save);
-                        ASSERT_FALSE(Platform::Files::Write(
-                            PreferencesFile(), nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump()));
+                        // With the backup in step, as every write leaves it.
+                        const std::string preferences = nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump();
+                        for (const std::filesystem::path& file : {PreferencesFile(), PreferencesBackup()}) {
+                            ASSERT_FALSE(Platform::Files::Write(file, preferences));
+                        }
                         _server.Copies = start.Server;
                         if (!isLaunchPartOfTheChange) {
                             launch();
@@ -232,6 +235,15 @@ protected:
                     }};
     }
 
+    std::filesystem::path PreferencesBackup() { return Outside().Data.Path() / "prefs.json.bak"; }
+
+    /// As a failing disk might leave the file.
+    void CutPreferencesInHalf()
+    {
+        const std::string text = Platform::Files::ReadText(PreferencesFile()).value();
+        ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), text.substr(0, text.size() / 2)));
+    }
+
     static PersistedState Without(PersistedState state, std::initializer_list<std::string_view> prefixes)
     {
         std::erase_if(state, [&](const auto& entry) {
@@ -244,7 +256,7 @@ protected:
     AccountServer _server;
 };
 
-TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)
+TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeEvenIfThePreferencesAreThenDamaged)
 {
     const Account start{.Save = R"({"lv":5,"coins":100,"cars":[5]})",
                         .Stored = Anonymous,
@@ -257,7 +269,8 @@ TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)
     PersistedState bound = Without(signIn.Result(), {"sync_data"});
     ASSERT_TRUE(bound.contains("prefs.json ACCOUNT"));
     bound.merge(Without(Change(start, [] {}).Result(), {"prefs"}));
-    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {bound});
+    // A start that falls back on the backup must not find the anonymous account beside the progress of the other.
+    ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, [this] { CutPreferencesInHalf(); }, {bound});
 }
 
 TEST_F(AccountChanges, SigningOutLeavesTheAccountOrANewOneButNeverTheOldProgressOnTheNew)
@@ -287,8 +300,7 @@ TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPre
     signOut.Begin();
     signOut.Make();
     signOut.Close();
-    const std::string text = Platform::Files::ReadText(PreferencesFile()).value();
-    ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), text.substr(0, text.size() / 2)));
+    CutPreferencesInHalf();
     const PersistedState found = signOut.NextStart();
     EXPECT_FALSE(found.contains("prefs.json ACCOUNT") &&
                  found.at("prefs.json ACCOUNT") == nlohmann::json(SignedIn).dump())

@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "hud/offers/BonusPanel.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Velmora {
@@ -86,15 +87,21 @@ TEST_F(LinksTest, SaysWhyAnAnswerBringsNoBonus)
     for (const auto& [answer, error] : std::vector<std::pair<std::string, Matcher<std::string>>>{
              {"[]", HasSubstr("no longer")},
              {R"({"status":1,"content":{"type":"COINS","count":5}})", HasSubstr("no longer")},
+             {R"({"status":"x","content":{"type":"SKIN","id":5}})", HasSubstr("update")},
              {R"({"content":{"type":"COINS","count":-5}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS","count":0}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":0.4}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS"}})", HasSubstr("no longer")},
-             {R"({"content":{"type":"COINS","count":"200"}})", HasSubstr("no longer")},
-             {R"({"content":{"type":"COINS","count":200.9}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":"x"}})", HasSubstr("no longer")},
+             {R"({"content":{"type":"COINS","count":"1.5"}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS","count":2147483648}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS","count":5e9}})", HasSubstr("no longer")},
              {R"({"content":{"type":"COINS","count":1e300}})", HasSubstr("no longer")},
              {R"({"content":{"type":"GEMS","count":5}})", HasSubstr("update")},
+             {R"({"content":{"type":"SKIN","id":5}})", HasSubstr("update")},
+             {R"({"content":{"type":"GEMS","count":-5}})", HasSubstr("update")},
+             {R"({"content":{"type":"coins","count":5}})", HasSubstr("update")},
+             {R"({"content":{"count":5}})", HasSubstr("update")},
              {R"({"status":0,"content":3})", IsEmpty()},
          }) {
         Follow("corvex://push/b/X");
@@ -106,15 +113,19 @@ TEST_F(LinksTest, SaysWhyAnAnswerBringsNoBonus)
     EXPECT_EQ(Outside().Preferences.GetString("redeems"), "");
 }
 
-TEST_F(LinksTest, ABonusOfAWholeNumberWrittenWithAPointPaysIt)
+TEST_F(LinksTest, PaysABonusWhoseCountReadsAsAnyOtherNumberOfAnAnswer)
 {
-    const int coins = Player().Coins();
-    Follow("corvex://push/b/X");
-    Answer("consume/X", R"({"status":0,"content":{"type":"COINS","count":2.5e2}})");
-    Settle();
-    Click("BonusPanel/ClaimBtn");
-    Settle();
-    EXPECT_EQ(Player().Coins(), coins + 250);
+    for (const auto& [count, paid] : std::vector<std::pair<std::string, int>>{
+             {"2.5e2", 250}, {R"("200")", 200}, {R"(" +7 ")", 7}, {"200.5", 200}, {"201.5", 202}}) {
+        const std::string code = fmt::format("X{}", Player().Coins());  // Each pays, so each code is new.
+        const int coins = Player().Coins();
+        Follow("corvex://push/b/" + code);
+        Answer("consume/" + code, R"({"status":0,"content":{"type":"COINS","count":)" + count + "}}");
+        Settle();
+        Click("BonusPanel/ClaimBtn");
+        Settle();
+        EXPECT_EQ(Player().Coins(), coins + paid) << count;
+    }
 }
 
 TEST_F(LinksTest, ATappedNotificationIsLoggedAndOpensItsPage)

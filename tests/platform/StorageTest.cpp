@@ -160,15 +160,16 @@ protected:
         _folder.Write("prefs.json", text.substr(0, text.size() / 2));
     }
 
-    /// The file holds {a: 1, b: 2}, and the backup {a: 1}.
+    /// The file holds {a: 1, b: 2}, and the backup {a: 1}, one write behind, as a backup that a kill left or that
+    /// an earlier version wrote.
     void WriteTwice()
     {
         for (const char* name : {"prefs.json", "prefs.json.bak", "prefs.json.damaged"}) {
             ASSERT_FALSE(Files::Remove(_folder / name));
         }
         Files::RemoveUnfinished(_folder.Path());
-        Preferences(_file).SetInt("a", 1);
-        Preferences(_file).SetInt("b", 2);
+        _folder.Write("prefs.json", R"({"a": 1, "b": 2})");
+        _folder.Write("prefs.json.bak", R"({"a": 1})");
     }
 
     TempFolder _folder;
@@ -283,7 +284,7 @@ TEST_F(PreferencesTest, FallBackOnTheBackupWhenTheFileCannotBeRead)
             preferences.SetInt("c", 3);
         }
         EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 1}, {"c", 3}}));
-        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
+        EXPECT_EQ(InBackup(), OnDisk());
     }
 
     WriteTwice();
@@ -298,7 +299,7 @@ TEST_F(PreferencesTest, KeepTheBackupToTheOwnerLikeTheFile)
     _folder.Write("prefs.json", R"({"a": 1})");
     fs::permissions(_file, OwnerOnly | fs::perms::group_read | fs::perms::others_read);
     Preferences(_file).SetInt("a", 2);
-    EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
+    EXPECT_EQ(InBackup(), nlohmann::json({{"a", 2}}));
     EXPECT_EQ(fs::status(_backup).permissions(), OwnerOnly) << "even when someone else made the file";
     EXPECT_EQ(fs::status(_file).permissions(), OwnerOnly);
 
@@ -307,26 +308,27 @@ TEST_F(PreferencesTest, KeepTheBackupToTheOwnerLikeTheFile)
     EXPECT_EQ(fs::status(_file).permissions(), OwnerOnly);
 }
 
-TEST_F(PreferencesTest, ADeletionOrAReleaseReachesTheBackupToo)
+TEST_F(PreferencesTest, NeverLetTheBackupLagBehindTheFile)
 {
     WriteTwice();
-    {
-        Preferences preferences(_file);
-        preferences.Delete("b");
+    Preferences preferences(_file);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a new value", [&] { preferences.SetString("ACCOUNT", "bound"); }},
+        {"a deletion", [&] { preferences.Delete("b"); }},
+        {"a held key",
+         [&] {
+             preferences.Hold("a");
+             preferences.SetInt("a", 5);
+             preferences.SetInt("c", 3);
+         }},
+        {"its release", [&] { preferences.Release("a"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
         preferences.Flush();
-        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}})) << "the backup must not bring the deleted value back";
-        preferences.Hold("a");
-        preferences.SetInt("a", 5);
-        preferences.SetInt("c", 3);
-        preferences.Flush();
-        EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 1}, {"c", 3}}));
-        EXPECT_EQ(InBackup(), nlohmann::json({{"a", 1}}));
-        preferences.Release("a");
-        EXPECT_EQ(OnDisk(), nlohmann::json({{"a", 5}, {"c", 3}}));
-        EXPECT_EQ(InBackup(), OnDisk()) << "a fall back on the backup must not undo what another file waited for";
-        preferences.SetInt("c", 4);
+        EXPECT_EQ(InBackup(), OnDisk()) << name;
     }
-    EXPECT_EQ(InBackup(), nlohmann::json({{"a", 5}, {"c", 3}})) << "and the other writes go on as the save's do";
+    EXPECT_EQ(OnDisk(), nlohmann::json({{"ACCOUNT", "bound"}, {"a", 5}, {"c", 3}}));
 }
 
 TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBeforeAKill)
@@ -335,12 +337,10 @@ TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBef
     struct Change {
         std::string Name;
         std::function<void(Preferences&)> Make;
-        /// Whether the change reaches the backup too.
-        bool IsMirrored = false;
     };
     const std::vector<Change> changes{
         {"a new value", [](Preferences& preferences) { preferences.SetInt("c", 3); }},
-        {"a deletion", [](Preferences& preferences) { preferences.Delete("b"); }, true},
+        {"a deletion", [](Preferences& preferences) { preferences.Delete("b"); }},
         {"a release",
          [this](Preferences& preferences) {
              preferences.Hold("b");
@@ -348,8 +348,7 @@ TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBef
              preferences.Flush();
              _workers.WaitUntilIdle();
              preferences.Release("b");
-         },
-         true},
+         }},
     };
     std::optional<Preferences> preferences;
     for (const Change& change : changes) {
@@ -370,8 +369,8 @@ TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBef
                                 .NextStart = [this] { return NextStart(); }};
         ExpectEveryWriteFaultToKeepTheChangeWhole(state);
 
-        // And when the file is then damaged, the backup holds a state that the player had, and not one from before a
-        // deletion or a release that the file holds.
+        // And when the file is then damaged, the backup holds a state that the player had, and never one from before
+        // the change that the file holds.
         state.Begin();
         state.Close();
         const PersistedState before = state.NextStart();
@@ -389,7 +388,7 @@ TEST_F(PreferencesTest, ReadTheOldStateOrTheNewWhicheverWriteFailsOrIsTheLastBef
             CutInHalf();
             const PersistedState fallback = state.NextStart();
             EXPECT_THAT((std::vector{older, before, after}), testing::Contains(fallback)) << fault.Name();
-            if (change.IsMirrored && found == after) {
+            if (found == after) {
                 EXPECT_EQ(fallback, after) << fault.Name();
             }
             return reached;
@@ -411,7 +410,7 @@ TEST_F(PreferencesTest, AreWholeInTheFileOrInTheBackupWheneverTheWriterIsKilled)
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        // Each start writes once at exit: a deletion, which reaches the backup first, and then a new value.
+        // Each start writes once at exit, in turn a deletion and a new value.
         for (int i = 0; writer == 0; ++i) {
             Preferences preferences(_file);
             if (i % 2 == 0) {

@@ -90,6 +90,23 @@ struct StateChange {
     }
 };
 
+/// Makes the change with `fault` in force, and closes the game while it still is; then does `beforeNextStart` to the
+/// disk. The write points reached, and what the next start finds.
+inline std::pair<int, PersistedState> ResultWith(
+    const StateChange& change, const WriteFault& fault, const std::function<void()>& beforeNextStart = [] {})
+{
+    change.Begin();
+    int reached = 0;
+    {
+        const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
+        change.Make();
+        change.Close();
+        reached = faults.Reached();
+    }
+    beforeNextStart();
+    return {reached, change.NextStart()};
+}
+
 /// Makes the change with each of its writes failing, and then with each stopping all writes, and checks what the next
 /// start finds: after a kill, the state from before or after the change or one of `alsoKept`; after an orderly exit,
 /// the state after the change. Last, the disk is full for the whole change, which the game must play through, and has
@@ -105,15 +122,7 @@ inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
     alsoKept.push_back(before);
     alsoKept.push_back(after);
     ForEachWriteFault([&](const WriteFault& fault) {
-        change.Begin();
-        int reached = 0;
-        {
-            const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
-            change.Make();
-            change.Close();
-            reached = faults.Reached();
-        }
-        const PersistedState found = change.NextStart();
+        const auto [reached, found] = ResultWith(change, fault);
         if (fault.Fault == WriteFault::Kind::Stop) {
             EXPECT_THAT(alsoKept, testing::Contains(found)) << fault.Name();
         } else {
@@ -129,6 +138,30 @@ inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
     }
     change.Close();
     EXPECT_EQ(change.NextStart(), after) << "a full disk, with room again at the exit";
+}
+
+/// As `ExpectEveryWriteFaultToKeepTheChangeWhole`, and then each time again with `damage` done to a file before the
+/// next start, as a failing disk might: that start, which falls back on the file's backup, finds a state that the
+/// player had, and never undoes the change once the undamaged files held it.
+inline void ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(const StateChange& change,
+                                                                         const std::function<void()>& damage,
+                                                                         std::vector<PersistedState> alsoKept = {})
+{
+    ExpectEveryWriteFaultToKeepTheChangeWhole(change, alsoKept);
+    change.Begin();
+    change.Close();
+    alsoKept.push_back(change.NextStart());
+    const PersistedState after = change.Result();
+    alsoKept.push_back(after);
+    ForEachWriteFault([&](const WriteFault& fault) {
+        const auto [reached, found] = ResultWith(change, fault);
+        const PersistedState fallback = ResultWith(change, fault, damage).second;
+        EXPECT_THAT(alsoKept, testing::Contains(fallback)) << fault.Name() << ", and a damaged file";
+        if (found == after) {
+            EXPECT_EQ(fallback, after) << fault.Name() << ", and a damaged file";
+        }
+        return reached;
+    });
 }
 
 }  // namespace Velmora

@@ -10,9 +10,14 @@ bool DeeplinkHandler::IsReady() const
     return !Utils::IsInSplashScene();
 }
 
+bool DeeplinkHandler::SupportsBonus(std::string_view type) const
+{
+    return type == "COINS";
+}
+
 bool DeeplinkHandler::ShowBonusPanel(std::string_view type, int count, const std::string& redeemToken)
 {
-    if (type != "COINS") {
+    if (!SupportsBonus(type)) {
         return false;
     }
     _offerCoins(count, redeemToken);

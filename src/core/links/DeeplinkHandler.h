@@ -15,6 +15,7 @@ public:
     explicit DeeplinkHandler(CoinOffer offerCoins) : _offerCoins(std::move(offerCoins)) {}
 
     bool IsReady() const override;
+    bool SupportsBonus(std::string_view type) const override;
     bool ShowBonusPanel(std::string_view type, int count, const std::string& redeemToken) override;
     void ShowPushUpdatePanel() override;
 

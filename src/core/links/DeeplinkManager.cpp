@@ -105,12 +105,23 @@ void DeeplinkManager::OfferBonus(const std::string& token, const std::string& re
     using namespace DictionaryExtension;
 
     const std::optional<Json> answer = JsonUtils::Parse(response);
-    const Json* content = answer ? GetDictionary(*answer, "content") : nullptr;
-    // A bonus that no balance can hold, or that pays nothing, would use the code up for nothing.
-    const auto count = content && content->contains("count") ? WholeNumberOf<int>((*content)["count"]) : std::nullopt;
-    if (!answer || GetInt(*answer, "status") != 0 || (content && (!count || *count < 1))) {
+    if (!answer || GetInt(*answer, "status") != 0) {
         ShowError("ErrorPanel-RewardExpired");
-    } else if (content && !Handler->ShowBonusPanel(GetString(*content, "type").value_or(""), *count, token)) {
+        return;
+    }
+    const Json* content = GetDictionary(*answer, "content");
+    if (!content) {
+        return;
+    }
+    // A kind that this version cannot pay asks for an update, whatever its count. A count that pays nothing, or that no
+    // balance can hold (which reads as 0), would use the code up for nothing.
+    const std::string type = GetString(*content, "type").value_or("");
+    const int count = GetInt(*content, "count");
+    if (!Handler || !Handler->SupportsBonus(type)) {
+        ShowError("ErrorPanel-Upgrade");
+    } else if (count < 1) {
+        ShowError("ErrorPanel-RewardExpired");
+    } else if (!Handler->ShowBonusPanel(type, count, token)) {
         ShowError("ErrorPanel-Upgrade");
     }
 }

@@ -35,17 +35,6 @@ std::optional<T> NumberOf(const Json& value)
     return std::nullopt;
 }
 
-/// The number that the value holds, when it is a whole one that a `T` can hold exactly: none for a fraction, where
-/// `NumberOf` would round it.
-template <std::integral T>
-std::optional<T> WholeNumberOf(const Json& value)
-{
-    if (const auto* real = value.get_ptr<const Json::number_float_t*>()) {
-        return std::trunc(*real) == *real ? ConvertNumber<T>(*real) : std::nullopt;
-    }
-    return NumberOf<T>(value);
-}
-
 /// The number under a name of an object, or `fallback` when the object has no such member, or its member is no
 /// number that a `T` can hold.
 template <Numeric T>

@@ -19,17 +19,12 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file)
     return document.is_object() ? std::optional(std::move(document)) : std::nullopt;
 }
 
-/// The former file becomes the backup once the new one is on the disk, as the save's does. But a change that deletes a
-/// value, which no backup may keep once the file has lost it, or that another file has waited for, which a start that
-/// fell back on the backup would undo, goes to the backup first and then to the file. Each step replaces one file at a
-/// stroke, so a kill anywhere leaves both whole: the file with the old text or the new, and the backup with an older
-/// one or the file's.
-std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
-                      bool isMirrored)
+/// Every write goes to the backup first and then to the file. A backup one write behind, as the save keeps, would let a
+/// start that falls back on it undo whatever the file held last: a sign-in, a claim that the save has settled, a
+/// deletion, a consent withdrawn, a setting. Each step replaces one file at a stroke, so a kill anywhere leaves both
+/// whole: the file with the old text or the new, and the backup with the file's or the one being written.
+std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text)
 {
-    if (!isMirrored) {
-        return Files::WriteWithBackup(file, text, backup);
-    }
     if (std::error_code error = Files::Write(backup, text)) {
         return error;
     }
@@ -47,16 +42,13 @@ struct Preferences::Outbox {
     /// The change that `Text` holds, and the last one on the disk.
     std::uint64_t TextRevision = 0;
     std::uint64_t WrittenRevision = 0;
-    /// The last change that must reach the backup too.
-    std::uint64_t MirroredRevision = 0;
     bool HasFailed = false;
 
-    void Put(std::string text, std::uint64_t revision, std::uint64_t mirrored)
+    void Put(std::string text, std::uint64_t revision)
     {
         const std::scoped_lock lock(Mutex);
         Text = std::move(text);
         TextRevision = revision;
-        MirroredRevision = std::max(MirroredRevision, mirrored);
     }
 
     void Write()
@@ -64,12 +56,11 @@ struct Preferences::Outbox {
         std::unique_lock lock(Mutex);
         const std::optional<std::string> text = std::exchange(Text, std::nullopt);
         const std::uint64_t revision = TextRevision;
-        const bool isMirrored = MirroredRevision > WrittenRevision;
         lock.unlock();
         if (!text) {
             return;
         }
-        const std::error_code error = Store(File, Backup, *text, isMirrored);
+        const std::error_code error = Store(File, Backup, *text);
         lock.lock();
         if (error && !std::exchange(HasFailed, true)) {
             Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
@@ -109,7 +100,7 @@ Preferences::~Preferences()
     }
     Workers::Get().WaitUntilIdle();
     if (_isDirty || _outbox->HasFailed) {
-        _outbox->Put(Serialize(), _revision, _mirroredRevision);
+        _outbox->Put(Serialize(), _revision);
         _outbox->Write();
     }
 }
@@ -165,7 +156,6 @@ void Preferences::Delete(std::string_view key)
 {
     if (_values.erase(std::string(key)) > 0) {
         Changed();
-        _mirroredRevision = _revision;
     }
 }
 
@@ -174,7 +164,6 @@ void Preferences::DeleteAll()
     if (!_values.empty()) {
         _values.clear();
         Changed();
-        _mirroredRevision = _revision;
     }
 }
 
@@ -199,7 +188,7 @@ void Preferences::Flush()
         return;
     }
     _retryAt = now + RetryDelay;
-    _outbox->Put(Serialize(), _revision, _mirroredRevision);
+    _outbox->Put(Serialize(), _revision);
     // The store may be gone by the time the main thread hears of the write.
     const std::weak_ptr<Outbox> outbox = _outbox;
     Workers::Get().Run([outbox = _outbox.get()] { outbox->Write(); },
@@ -228,7 +217,6 @@ void Preferences::Release(std::string_view key)
     }
     _held.erase(held);
     Changed();
-    _mirroredRevision = _revision;
     Flush();
 }
 

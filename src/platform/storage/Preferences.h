@@ -22,9 +22,9 @@ class Preferences : public Service<Preferences> {
 public:
     /// A store that lives in memory only.
     Preferences();
-    /// Beside the file is its backup, "<name>.bak", which is the file as it was before the last write, and as it is
-    /// after a deletion or a release. The store falls back on it when the file is missing or damaged; a damaged file
-    /// is set aside, and with no readable backup the store starts empty. `Workers` must outlive it.
+    /// Beside the file is its backup, "<name>.bak", which every write reaches first, so that it never lags behind the
+    /// file. The store falls back on it when the file is missing or damaged; a damaged file is set aside, and with no
+    /// readable backup the store starts empty. `Workers` must outlive it.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
@@ -37,7 +37,6 @@ public:
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetString(std::string_view key, std::string_view value);
-    /// The backup loses the value too, with the next write.
     void Delete(std::string_view key);
     void DeleteAll();
 
@@ -46,8 +45,7 @@ public:
     void Flush();
 
     /// Writes keep `key` at the value that it has now until as many `Release`, so that a change of it can follow what
-    /// it depends on in another file. The other keys are written as ever; at exit a held key keeps that value. The
-    /// write that the last release brings reaches the backup too, so that falling back on it cannot undo the change.
+    /// it depends on in another file. The other keys are written as ever; at exit a held key keeps that value.
     void Hold(std::string_view key);
     void Release(std::string_view key);
     /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
@@ -76,8 +74,6 @@ private:
     std::map<std::string, HeldKey, std::less<>> _held;
     std::shared_ptr<Outbox> _outbox;
     std::uint64_t _revision = 0;
-    /// The last change that must reach the backup too: a deletion, or the release of a held key.
-    std::uint64_t _mirroredRevision = 0;
     Waiters _waiters;
     /// When a write that failed may be tried again, by the clock's `Elapsed`.
     double _retryAt = 0;

@@ -23,7 +23,7 @@ VELMORA_FUZZ_TARGET(Preferences)(std::string_view bytes)
         for (int start = 0; start < 2; ++start) {
             {
                 Platform::Preferences preferences(file);
-                // A change written out at exit, to the backup too.
+                // A change, which is written out at exit.
                 preferences.SetInt("\x01", 1);
                 preferences.Delete("\x01");
             }
