@@ -210,14 +210,14 @@ TEST(ServerPlay, ABonusLinkPaysOnceEvenWhenTheDeviceForgets)
     EXPECT_EQ(game.State()["coins"], 250);
 }
 
-/// A signed-in player at lv 12 with 100 coins, whose account is a level further on with 1,000, and whose first fetch
+/// A signed-in player at lv 12 with 100 coins, whose account is a level further on with `copy`, and whose first fetch
 /// is answered as `answer` says.
-void StartBehindTheServer(const DevServer& server, Driver& game, const std::string& answer)
+void StartBehindTheServer(const DevServer& server, Driver& game, const std::string& copy, const std::string& answer)
 {
     SignIn(game);
     PlayUntil(game, [&] { return ProgressOn(server).contains("coins"); });
     game.Quit();
-    server.Folder().Write("accounts/1/progress.json", R"({"lv":13,"classic":12,"boss":1,"coins":1000})");
+    server.Folder().Write("accounts/1/progress.json", copy);
     server.Folder().Write("answers.json", fmt::format(R"({{"GET /api/accountData/v2": {}}})", answer));
     ASSERT_FALSE(
         Platform::Files::Write(game.DataFolder() / "sync_data", R"({"lv":12,"classic":11,"boss":1,"coins":100})"));
@@ -226,13 +226,20 @@ void StartBehindTheServer(const DevServer& server, Driver& game, const std::stri
 
 TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
 {
-    // The answer comes after the claim, or fails, and the player quits before it is tried again.
-    for (const std::string answer : {R"({"delay": 6})", R"({"status": 503})"}) {
-        SCOPED_TRACE("the first fetch answers " + answer);
+    // The answer comes after the claim, or fails, and the player quits before it is tried again. The account's
+    // balance may happen to be the device's after the claim, or be missing, which the game reads as 50.
+    for (const auto& [copy, answer, coins] : {
+             std::tuple<std::string, std::string, int>{R"({"lv":13,"classic":12,"boss":1,"coins":1000})",
+                                                       R"({"delay": 6})", 1200},
+             {R"({"lv":13,"classic":12,"boss":1,"coins":1000})", R"({"status": 503})", 1200},
+             {R"({"lv":13,"classic":12,"boss":1,"coins":300})", R"({"delay": 6})", 500},
+             {R"({"lv":13,"classic":12,"boss":1})", R"({"delay": 6})", 250},
+         }) {
+        SCOPED_TRACE("the account holding " + copy + ", whose first fetch answers " + answer);
         const DevServer server;
         server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
         Driver game(StartOn(server, {{"coins", 100}}));
-        StartBehindTheServer(server, game, answer);
+        StartBehindTheServer(server, game, copy, answer);
         game.Do("link corvex://push/b/SPRING");
         game.Tap("BonusPanel/ClaimBtn");
         PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
@@ -242,9 +249,10 @@ TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
             server.Folder().Write("answers.json", "{}");
             game.Restart();
         }
-        PlayUntil(game, [&] { return ProgressOn(server)["coins"] == 1200; });
-        EXPECT_EQ(game.State()["coins"], 1200);
-        EXPECT_EQ(game.ReadData("sync_data")["coins"], 1200);
+        PlayUntil(game,
+                  [&] { return ProgressOn(server)["lv"] == 13 && ProgressOn(server).value("coins", 0) == coins; });
+        EXPECT_EQ(game.State()["coins"], coins);
+        EXPECT_EQ(game.ReadData("sync_data")["coins"], coins);
         EXPECT_EQ(game.ReadData("sync_data")["lv"], 13);
         EXPECT_EQ(server.ReadJson("accounts/1/consumed.json").size(), 1u);
     }
