@@ -106,6 +106,26 @@ TEST(ServerPlay, TwoDevicesOnOneLevelEndWithTheSameMergedProgress)
     EXPECT_EQ(Sorted(ProgressOn(server)), merged);
 }
 
+TEST(ServerPlay, WhatANewerVersionAddedToTheAccountOutlastsAWinOnThisOne)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 100}}));
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server).contains("coins"); });
+    game.Quit();
+    json copy = ProgressOn(server);
+    copy["pets"] = {3};
+    server.Folder().Write("accounts/1/progress.json", copy.dump());
+
+    game.Restart();
+    PlayUntil(game, [&] { return game.ReadData("sync_data").contains("pets"); });
+    // A level further on, the server takes the upload in place of its copy.
+    Player::WinLevel(game);
+    PlayUntil(game, [&] { return ProgressOn(server)["lv"] == 4; });
+    EXPECT_EQ(ProgressOn(server)["pets"], json::array({3}));
+    EXPECT_EQ(ProgressOn(server)["coins"], game.State()["coins"]);
+}
+
 TEST(ServerPlay, AWinOutlastsASignOutAndOverrulesADeviceThatIsBehind)
 {
     const DevServer server;
