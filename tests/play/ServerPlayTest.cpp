@@ -278,43 +278,58 @@ TEST(ServerPlay, ACodeClaimedBeforeTheFirstMergeIsKeptByIt)
     }
 }
 
-TEST(ServerPlay, ACodeWhoseUploadArrivedButWhoseAnswerWasLostIsPaidOnceBesideAnotherDevicesClaim)
+TEST(ServerPlay, ACodeWhoseAnswerWasLostIsPaidOnceBesideAnotherDevicesClaim)
 {
-    const DevServer server;
-    server.Folder().Write("bonuses.json",
-                          R"({"SPRING": {"type": "COINS", "count": 35}, "SUMMER": {"type": "COINS", "count": 20}})");
-    const auto claim = [&](Driver& game, const std::string& code, int coins) {
-        Player::EnterLevel(game);
-        game.Do("link corvex://push/b/" + code);
-        game.Do("until BonusPanel 30");
-        game.Tap("BonusPanel/ClaimBtn");
-        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == coins; });
+    // The server keeps the upload and answers once the game has given up, or refuses it. Then the player claims
+    // another code on a second device, which starts as the first did, at one time from one seed.
+    struct Trial {
+        std::string Plan;
+        std::string Code;
+        int SecondFinds;
+        int End;
     };
-    Driver first(StartOn(server, {{"coins", 1000}}));
-    SignIn(first);
-    PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
-    // The server keeps the upload, and answers only once the game has given up.
-    server.Folder().Write("answers.json", R"({"POST /api/accountData/v2": {"after": 15}})");
-    claim(first, "SPRING", 1035);
-    first.Quit();
-    server.Folder().Write("answers.json", "{}");
+    for (const Trial& trial : {
+             Trial{R"({"POST /api/accountData/v2": {"after": 15}})", "SUMMER", 1035, 1055},
+             Trial{R"({"POST /api/accountData/v2": {"status": 503}})", "AUTUMN", 1000, 1235},
+         }) {
+        SCOPED_TRACE(trial.Plan);
+        const DevServer server;
+        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35},
+            "SUMMER": {"type": "COINS", "count": 20}, "AUTUMN": {"type": "COINS", "count": 200}})");
+        const auto claim = [&](Driver& game, const std::string& code) {
+            Player::EnterLevel(game);
+            game.Do("link corvex://push/b/" + code);
+            game.Do("until BonusPanel 30");
+            game.Tap("BonusPanel/ClaimBtn");
+            PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains(code); });
+        };
+        Driver first(StartOn(server, {{"coins", 1000}}));
+        SignIn(first);
+        PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        server.Folder().Write("answers.json", trial.Plan);
+        claim(first, "SPRING");
+        first.Do("wait 16");
+        first.Quit();
+        server.Folder().Write("answers.json", "{}");
 
-    Driver second(StartOn(server, {{"coins", 1000}}));
-    SignIn(second);
-    PlayUntil(second, [&] { return second.State()["coins"] == 1035; });
-    claim(second, "SUMMER", 1055);
-    second.Quit();
+        Driver second(StartOn(server, {{"coins", 1000}}));
+        SignIn(second);
+        PlayUntil(second, [&] { return second.State()["coins"] == trial.SecondFinds; });
+        claim(second, trial.Code);
+        PlayUntil(second, [&] { return ProgressOn(server).value("coins", 0) == second.State()["coins"]; });
+        second.Quit();
 
-    first.Restart();
-    Player::EnterLevel(first);
-    first.Do("wait 3");
-    EXPECT_EQ(first.State()["coins"], 1055);
-    first.Quit();
-    EXPECT_EQ(first.ReadData("sync_data")["coins"], 1055);
-    EXPECT_FALSE(first.ReadData("sync_data").contains("unsent"));
-    EXPECT_EQ(ProgressOn(server)["coins"], 1055);
-    EXPECT_EQ(Sorted(ProgressOn(server))["claim_ids"], Sorted(first.ReadData("sync_data"))["claim_ids"]);
-    EXPECT_EQ(ProgressOn(server)["claim_ids"].size(), 2u);
+        first.Restart();
+        Player::EnterLevel(first);
+        first.Do("wait 3");
+        EXPECT_EQ(first.State()["coins"], trial.End);
+        first.Quit();
+        EXPECT_EQ(first.ReadData("sync_data")["coins"], trial.End);
+        EXPECT_FALSE(first.ReadData("sync_data").contains("unsent"));
+        EXPECT_EQ(ProgressOn(server)["coins"], trial.End);
+        EXPECT_EQ(Sorted(ProgressOn(server))["claim_ids"], Sorted(first.ReadData("sync_data"))["claim_ids"]);
+        EXPECT_EQ(ProgressOn(server)["claim_ids"].size(), 2u) << "each claim has an id of its own";
+    }
 }
 
 TEST(ServerPlay, ASignedInPlayerWhosePreferencesAreCutInHalfKeepsTheAccountAndTheClaims)

@@ -13,6 +13,7 @@
 #include "platform/tasks/Workers.h"
 
 #include <algorithm>
+#include <random>
 
 namespace Velmora {
 
@@ -21,6 +22,14 @@ using Platform::Workers;
 namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
+
+/// Not from the game's generator: two devices of one account that start from one seed, at one time, as driven runs
+/// do, would give their claims one id, and each would take the other's for its own.
+std::uint64_t DrawClaimId()
+{
+    std::random_device chance;
+    return (std::uint64_t{chance()} << 32) ^ chance();
+}
 
 }  // namespace
 
@@ -134,7 +143,7 @@ std::int64_t SyncDataManager::NewClaimId()
     const Json* unsent = GetDictionary(SyncUserDataKeys::UNSENT);
     const Json* used = GetSetMembers(SyncUserDataKeys::CLAIM_IDS);
     while (true) {
-        const auto id = static_cast<std::int64_t>(_claimIds.Next() & SyncSchema::LargestClaimId);
+        const auto id = static_cast<std::int64_t>(DrawClaimId() & SyncSchema::LargestClaimId);
         const bool isUsed = (unsent && unsent->contains(std::to_string(id))) ||
                             (used && std::ranges::find(*used, Json(id)) != used->end());
         if (id > 0 && !isUsed) {

@@ -1,7 +1,6 @@
 // The document on the device. The workers run tasks in order, so no write overtakes another write or a deletion.
 #include "core/sync/SyncDataManager.h"
 
-#include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
@@ -47,9 +46,6 @@ std::error_code Store(const std::filesystem::path& file, const std::filesystem::
 void SyncDataManager::Startup()
 {
     _dataFileName = Platform::Folders::Get().Data() / "sync_data";
-    // Two devices of one account draw apart, for they do not start in the same millisecond from the same seed.
-    const auto started = static_cast<std::uint64_t>(Platform::Clock::Get().UnixTime() * 1000);
-    _claimIds = RandomGenerator(Platform::Clock::Get().Seed() ^ (started * 0x9e3779b97f4a7c15));
     Load();
     NameUnsentClaims();
     SyncWithServer([this](bool) { SetStatus(ManagerStatus::Started); });

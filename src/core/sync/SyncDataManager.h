@@ -5,7 +5,6 @@
 #include "core/sync/CloudCopy.h"
 #include "core/sync/SyncDocument.h"
 #include "core/sync/SyncMerger.h"
-#include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 #include "platform/base/Waiters.h"
 
@@ -106,8 +105,6 @@ private:
     std::uint64_t _forgottenRevision = 0;
 
     Balances _balances;
-    /// Apart from the game's own stream, so that a claim changes nothing that the game draws.
-    RandomGenerator _claimIds;
 
     /// Counts the accounts, so that an answer can tell whether it is still wanted.
     int _accountSerial = 0;
