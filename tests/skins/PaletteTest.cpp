@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "levels/check/Paints.h"
 #include "support/ColorDifference.h"
 #include "support/LevelTest.h"
 
@@ -101,6 +102,22 @@ TEST_F(Palette, KeepsTheCarsOfEverySkinApartFromEachOtherAndFromTheLotOfEveryThe
             }
         }
     }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Palette, HoldsAsManyColoursAsTheLevelsAreDealtFor)
+{
+    // A palette of another size would paint stripes that the level package was never ordered against.
+    Open(OneCar);
+    std::set<int> sizes;
+    for (const auto& skin : Managers::Skin().AllData.GetSkinRawInfos(SkinType::Car)) {
+        Managers::Skin().ChangeSkin(SkinType::Car, skin->Id);
+        BodySkinData& paints = Managers::Skin().GetCurLoadedCarSkinData()->BodySkinDataIns;
+        if (!paints.NoBodyColors) {
+            sizes.insert(static_cast<int>(paints.BodyColorMats().size()));
+        }
+    }
+    EXPECT_EQ(sizes, std::set<int>(Levels::PaletteSizes.begin(), Levels::PaletteSizes.end()));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/cars/GameGem.h"
 #include "game/controller/GameController.h"
 #include "game/lot/ExitGateController.h"
@@ -102,6 +104,19 @@ void CarController::SetGem(GameGem& gem)
 {
     _gem = gem;
     gem.InitRotation(_orietation);
+    gem.HoverOver(RoofMiddle());
+}
+
+Vec3 CarController::RoofMiddle() const
+{
+    Vec3 middle = GetNode().Position();
+    const MeshRenderer* body = _meshSkin->BodyMeshComp.GetMeshRenderer();
+    if (body && body->SharedMesh()) {
+        // As the model stands at rest: it may still be bouncing from its drop.
+        const Mat4 inModel = glm::inverse(_model->WorldMatrix()) * body->GetNode().WorldMatrix();
+        middle.y += body->SharedMesh()->LocalBounds().Transformed(inModel).Max.y;
+    }
+    return middle;
 }
 
 const Metrics& CarController::GetMetrics() const

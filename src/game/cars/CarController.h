@@ -84,6 +84,8 @@ public:
     /// The gem that rides on it, until that is claimed.
     GameGem* Gem() const { return _gem.Get(); }
     void SetGem(GameGem& gem);
+    /// The top of its body, over the middle of its cells.
+    Vec3 RoofMiddle() const;
 
     /// Pops out of the ground and lands in its place.
     void PlayLoadCarAnim(float delay);

@@ -6,6 +6,7 @@
 #include "core/startup/Managers.h"
 #include "engine/anim/Tweens.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/cars/CarController.h"
 #include "game/controller/GameController.h"
@@ -20,8 +21,9 @@ VELMORA_COMPONENT(GameGem);
 namespace {
 
 /// The camera of a boss level looks down more steeply.
-constexpr Vec3 BossPosition{-0.1f, 2.5f, -0.28f};
 constexpr Vec3 BossRotation{-64, 65, 13};
+/// From its car's roof to its middle, which leaves its point clear of the roof at the bottom of its float.
+constexpr float HoverHeight = 1.4f;
 
 }  // namespace
 
@@ -35,7 +37,6 @@ void GameGem::OnCreate()
     const std::vector<ParticleSystem*> particles = GetNode().GetAllInChildren<ParticleSystem>();
     _particles.assign(particles.begin(), particles.end());
     if (GameController::Current()->Data()->IsBoss()) {
-        GetNode().SetLocalPosition(BossPosition);
         GetNode().SetLocalEuler(BossRotation);
     }
 }
@@ -60,6 +61,15 @@ void GameGem::InitRotation(Orientation carFacing)
     if (carFacing != Orientation::Unknown) {
         GetNode().SetLocalEuler(GetNode().LocalEuler() + turn);
     }
+}
+
+void GameGem::HoverOver(Vec3 roofMiddle)
+{
+    const Camera* camera = Camera::Main();
+    const Vec3 toCamera = camera ? camera->GetNode().Position() - roofMiddle : Axis::Up;
+    // Raised straight up, it would show over the next car towards the top of the screen.
+    const Vec3 lift = toCamera.y > 0 ? toCamera * (HoverHeight / toCamera.y) : Axis::Up * HoverHeight;
+    GetNode().SetPosition(roofMiddle + lift);
 }
 
 void GameGem::Claim()

@@ -24,6 +24,9 @@ public:
 
     /// Undoes its car's turn, so that it faces the camera.
     void InitRotation(Orientation carFacing);
+    /// Floats on the line from the middle of its car's roof to the camera, so that it shows over that roof and no
+    /// other's, however steeply the camera looks down.
+    void HoverOver(Vec3 roofMiddle);
     /// Pays at once; the flight is only show.
     void Claim();
 

@@ -2,6 +2,7 @@
 #include "core/ui/panels/Panel.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/cars/GameGem.h"
 #include "platform/storage/FileFaults.h"
 #include "support/LevelTest.h"
 
@@ -185,6 +186,30 @@ TEST_F(LevelPlay, AGemIsPaidAtTheStopLineAndOnlyOnce)
     EXPECT_EQ(GemsOnCars(), 0);
     EXPECT_EQ(Level().Data()->ReplayCount, 1);
     EXPECT_THAT(Analytics().Events, Contains(StartsWith("Game_enter")).Times(1));
+}
+
+TEST_F(LevelPlay, AGemShowsOverTheRoofOfItsOwnCarAndNotOverTheOneInFront)
+{
+    // Nose to tail, where a gem raised straight up from its car would hang between the two.
+    constexpr char Queue[] = R"(
++--+
+|AA|
+|aa|
+|aa|
+|BB|
+|bb|
+|bb|
+|..|
++--+)";
+    Open(Queue, GemLevel());
+    const int carrier = Car(0)->Gem() ? 0 : 1;
+    ASSERT_TRUE(Car(carrier)->Gem());
+    const Vec3 gem = Car(carrier)->Gem()->GetNode().Position();
+    const auto onScreen = [](Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); };
+    const float toOwnRoof = glm::distance(onScreen(gem), onScreen(Car(carrier)->RoofMiddle()));
+    const float toOtherRoof = glm::distance(onScreen(gem), onScreen(Car(1 - carrier)->RoofMiddle()));
+    EXPECT_LT(toOwnRoof, toOtherRoof / 10);
+    EXPECT_GT(gem.y, Car(carrier)->RoofMiddle().y);
 }
 
 TEST_F(LevelPlay, AGemPaidBeforeTheGameEndedIsNotOfferedAgainAtThatLevel)

@@ -11,10 +11,12 @@
 namespace Velmora::Levels {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 /// Whether a car's cells meet an obstacle or a wall, by plain looking instead of the solver's bits.
 bool HitsFixture(const Puzzle& puzzle, const CellRect& cells)
@@ -59,7 +61,8 @@ TEST(LevelPackage, TheSolversSwipesClearASpreadOfTheBuiltInLevels)
         for (std::size_t i = 0; i < levels->size(); i += 37) {
             const Puzzle& level = (*levels)[i];
             EXPECT_EQ(Replay(level, Solve(level).value().Moves), 0u) << Draw(level);
-            EXPECT_EQ(ParseDrawing(Draw(level)).Cars, level.Cars) << Draw(level);
+            // A drawing is read row by row; the order of the file, in which the paints are dealt, it does not keep.
+            EXPECT_THAT(ParseDrawing(Draw(level)).Cars, UnorderedElementsAreArray(level.Cars)) << Draw(level);
         }
     }
 }
@@ -79,6 +82,19 @@ TEST(LevelPackage, TheCheckFindsUnfairAndRepeatedLevels)
                                      ParseDrawing("+---+\n|.aa|\n|.aa|\n|.AA|\n+###+"),
                                      ParseDrawing("+#-+\n|AA|\n|aa|\n|aa|\n+-#+")}};
     EXPECT_THAT(CheckPackage(package).Faults, ElementsAre("boss-2: it is like boss-1", "boss-3: it jams"));
+}
+
+TEST(LevelPackage, TheCheckFindsALotStripedByThePaints)
+{
+    // Written row by row, as the cars of the fullest bosses once were: under 4 and 6 colours every column is one
+    // colour.
+    Package package = BuiltInLevels();
+    std::ranges::sort(package.Bosses[511].Cars, {}, [](const CarData& car) {
+        return IVec2{-car.Footprint().Top(), car.Position.X};
+    });
+    const Report report = CheckPackage(package);
+    ASSERT_THAT(report.Faults, IsEmpty());
+    EXPECT_THAT(report.Misses, ElementsAre(AllOf(HasSubstr("pairs of cars that touch"), HasSubstr("(boss-512)"))));
 }
 
 TEST(LevelPackage, PlacesALevelNumberAsTheGameDoes)

@@ -2,10 +2,12 @@
 
 #include "levels/check/Fairness.h"
 #include "levels/check/Likeness.h"
+#include "levels/check/Paints.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
@@ -36,6 +38,15 @@ constexpr int MostBossGrowth = 10;
 /// The levels whose cars are listed.
 constexpr int Shown = 41;
 }  // namespace Opening
+
+/// How seldom cars that touch may wear one colour.
+namespace Paint {
+/// Over the package, in tenths of a percent of the touching pairs, under each palette.
+constexpr int MostAlikeShare = 10;
+constexpr int MostAlikeInALevel = 3;
+/// The first level keeps to two colours of its own.
+constexpr int UnpaintedLevels = 1;
+}  // namespace Paint
 
 struct Solved {
     const Puzzle& Level;
@@ -146,6 +157,7 @@ public:
         NoteShunts(played);
         NoteGrowth(played);
         NoteBosses(bosses);
+        NotePaints(classics, bosses);
         NoteAims(Range(classics, FirstSeasonedLevel));
         NoteGems("bosses to 1000", Range(bosses, 1, 1000), 50);
         NoteGems("later bosses", Range(bosses, 1001), 38);
@@ -298,6 +310,46 @@ private:
         Note(steepest <= Opening::MostBossGrowth,
              fmt::format("bosses grow by at most {} cars until one holds the median boss's {}: {}",
                          Opening::MostBossGrowth, median, fmt::join(climb, ", ")));
+    }
+
+    /// Under every palette, cars that touch mostly differ, in every level.
+    void NotePaints(Stretch classics, Stretch bosses)
+    {
+        struct Worst {
+            int Alike = -1;
+            std::string Level;
+        };
+        int contacts = 0;
+        std::array<int, PaletteSizes.size()> alike{};
+        std::array<Worst, PaletteSizes.size()> worst{};
+        for (const bool isBoss : {false, true}) {
+            const Stretch levels = isBoss ? bosses : classics;
+            for (int index = isBoss ? 0 : Paint::UnpaintedLevels; index < std::ssize(levels); ++index) {
+                const std::vector<Contact> touching = ContactsOf(levels[index].Level);
+                contacts += static_cast<int>(touching.size());
+                for (std::size_t size = 0; size < PaletteSizes.size(); ++size) {
+                    const int count = AlikeCount(touching, PaletteSizes[size]);
+                    alike[size] += count;
+                    if (count > worst[size].Alike) {
+                        worst[size] = {count, LevelName(isBoss, index)};
+                    }
+                }
+            }
+        }
+        std::vector<std::string> shares;
+        std::vector<std::string> worstLevels;
+        bool isMet = true;
+        for (std::size_t size = 0; size < PaletteSizes.size(); ++size) {
+            const int share = contacts == 0 ? 0 : static_cast<int>(1000LL * alike[size] / contacts);
+            shares.push_back(fmt::format("{}.{}%", share / 10, share % 10));
+            worstLevels.push_back(fmt::format("{} ({})", worst[size].Alike, worst[size].Level));
+            isMet = isMet && share <= Paint::MostAlikeShare && worst[size].Alike <= Paint::MostAlikeInALevel;
+        }
+        Note(isMet,
+             fmt::format("of {} pairs of cars that touch, alike under {} colours: {} (aim {}.{}% at the most); "
+                         "in the worst level: {} (aim {} at the most)",
+                         contacts, fmt::join(PaletteSizes, ", "), fmt::join(shares, ", "), Paint::MostAlikeShare / 10,
+                         Paint::MostAlikeShare % 10, fmt::join(worstLevels, ", "), Paint::MostAlikeInALevel));
     }
 
     void NoteAims(Stretch seasoned)

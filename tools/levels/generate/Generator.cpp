@@ -2,6 +2,7 @@
 
 #include "levels/check/Fairness.h"
 #include "levels/check/Figures.h"
+#include "levels/generate/Dealing.h"
 #include "levels/generate/Hindrances.h"
 #include "levels/generate/Parking.h"
 #include "levels/package/Drawing.h"
@@ -48,7 +49,8 @@ std::optional<Draft> MakeDraft(const Plan& plan, Dice& dice)
     if (cars < plan.LeastCars || cars > plan.MostCars || Cover(puzzle) < MinCover || Crosswise(puzzle) < MinCrosswise) {
         return std::nullopt;
     }
-    // The game drops the cars in one by one in this order, from the far end of the lot to the near one.
+    // The game drops the cars in one by one in this order, from the far end of the lot to the near one. Dealing the
+    // paints stirs it a little later.
     std::ranges::sort(puzzle.Cars, {}, [](const CarData& car) {
         return IVec2{-car.Footprint().Top(), car.Position.X};
     });
@@ -112,7 +114,8 @@ int Score(const Draft& draft, const Plan& plan)
            PointsPerShunt * draft.Play.Shunts - freeMiss - wavesMiss;
 }
 
-std::optional<Puzzle> Realise(const Plan& plan, Dice& dice)
+/// `paints` orders the cars, and leaves the rest of the level's chances as they were.
+std::optional<Puzzle> Realise(const Plan& plan, Drop drop, Dice& dice, Dice& paints)
 {
     std::vector<std::pair<int, Puzzle>> shortlist;
     for (int i = 0; i < MaxDrafts && shortlist.size() < Shortlist; ++i) {
@@ -124,6 +127,9 @@ std::optional<Puzzle> Realise(const Plan& plan, Dice& dice)
     }
     std::ranges::stable_sort(shortlist, std::greater(), [](const auto& entry) { return entry.first; });
     for (auto& [score, level] : shortlist) {
+        // Before it is judged, since the solver tries the cars in the file's order, and a grandma may then be met
+        // at another time.
+        DealPaints(level, drop, paints);
         if (std::holds_alternative<Solution>(Judge(level)) && ForgivesBumps(level, dice)) {
             return std::move(level);
         }
@@ -143,8 +149,13 @@ struct Slot {
 void Generate(Slot& slot, std::uint64_t seed)
 {
     while (slot.Plans < MaxPlans) {
-        Dice dice{seed, slot.IsBoss, static_cast<unsigned>(slot.Index), static_cast<unsigned>(slot.Plans++)};
-        if (std::optional<Puzzle> level = Realise(PlanLevel(slot.IsBoss, slot.Index, dice), dice)) {
+        constexpr std::uint64_t PaintsKey = 'p';
+        const auto index = static_cast<unsigned>(slot.Index);
+        const auto plans = static_cast<unsigned>(slot.Plans++);
+        Dice dice{seed, slot.IsBoss, index, plans};
+        Dice paints{seed, slot.IsBoss, index, plans, PaintsKey};
+        const Drop drop = slot.IsBoss ? Drop::FromCentre : Drop::Sweep;
+        if (std::optional<Puzzle> level = Realise(PlanLevel(slot.IsBoss, slot.Index, dice), drop, dice, paints)) {
             *slot.Level = std::move(*level);
             return;
         }
