@@ -83,6 +83,21 @@ TEST_F(CloudSyncTest, KeepsAChangeMadeWhileTheCopyIsMerged)
     EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"gems":7,"lv":5})"));
 }
 
+TEST_F(CloudSyncTest, TakesTheMergeThoughTheDocumentChangesInEveryFrame)
+{
+    WriteSave(R"({"lv":5,"coins":9})");
+    Launch(SignedIn);
+    TakeRequests();
+    Outside().Http.Answer("accountData", {.Status = 200, .Body = R"({"payload":{"lv":5,"coins":40,"cars":[3]}})"});
+    for (int gems = 1; gems <= 10; ++gems) {
+        RunFrame();
+        Player().SetGems(gems);
+    }
+    RunFrame();
+    EXPECT_EQ(Player().Coins(), 40);
+    EXPECT_EQ(Player().Gems(), 10);
+}
+
 TEST_F(CloudSyncTest, UploadsWhatANewerVersionAddedToTheDocumentButWhatTheDeviceKeeps)
 {
     WriteSave(R"({"lv":5,"lv_gems":{"lv":5,"gems":1}})");

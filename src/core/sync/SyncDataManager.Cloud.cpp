@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::string_view Endpoint = "accountData/v2";
 
+/// How many times a merge may find that the document changed while it ran on a worker.
+constexpr int MostMergesInBackground = 3;
+
 /// Not from the game's generator: two devices of one account that start from one seed, at one time, as driven runs
 /// do, would give their claims one id, and each would take the other's for its own.
 std::uint64_t DrawClaimId()
@@ -66,7 +69,7 @@ void SyncDataManager::FetchServerData(Callback callback)
                             }));
 }
 
-void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback)
+void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback, int tries)
 {
     struct Merge {
         Json Document;
@@ -74,26 +77,35 @@ void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answe
         bool IsMerged = false;
     };
     auto merge = std::make_shared<Merge>(Data());
-    Workers::Get().Run(
-        [merge, answer, merger = static_cast<const SyncMerger&>(*this), balances = _balances] {
-            merge->IsMerged = MergeCopy(merger, balances, *answer, merge->Document, merge->Updates);
-        },
-        Guard([this, merge, answer, callback, account = _accountSerial, revision = _revision] {
-            if (account != _accountSerial) {
-                callback(false);
-            } else if (revision != _revision) {
-                MergeInBackground(answer, callback);
-            } else {
-                _isSyncing = false;
-                if (merge->IsMerged) {
-                    TakeMerged(merge->Document, merge->Updates);
-                }
-                callback(merge->IsMerged);
-                if (merge->IsMerged) {
-                    OnDataUpdated.Emit();
-                }
-            }
-        }));
+    const auto run = [merge, answer, merger = static_cast<const SyncMerger&>(*this), balances = _balances] {
+        merge->IsMerged = MergeCopy(merger, balances, *answer, merge->Document, merge->Updates);
+    };
+    const auto land = [this, merge, callback] {
+        _isSyncing = false;
+        if (merge->IsMerged) {
+            TakeMerged(merge->Document, merge->Updates);
+        }
+        callback(merge->IsMerged);
+        if (merge->IsMerged) {
+            OnDataUpdated.Emit();
+        }
+    };
+    // A document that changes in every frame would hold the merge back for good, so the last try takes a frame.
+    if (tries == MostMergesInBackground) {
+        run();
+        land();
+        return;
+    }
+    Workers::Get().Run(run,
+                       Guard([this, answer, callback, land, tries, account = _accountSerial, revision = _revision] {
+                           if (account != _accountSerial) {
+                               callback(false);
+                           } else if (revision != _revision) {
+                               MergeInBackground(answer, callback, tries + 1);
+                           } else {
+                               land();
+                           }
+                       }));
 }
 
 void SyncDataManager::TakeMerged(Json& document, Json& updates)

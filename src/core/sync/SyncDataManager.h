@@ -76,8 +76,8 @@ private:
     bool IsPayingClaims() const;
     void FetchServerData(Callback callback);
     /// The merge of a large copy takes long, so it is worked out off the main thread, and again if the document
-    /// changes meanwhile.
-    void MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback);
+    /// changes meanwhile; after a few such tries, in the frame.
+    void MergeInBackground(std::shared_ptr<const std::string> answer, Callback callback, int tries = 0);
     void TakeMerged(Json& document, Json& updates);
     /// Of the claims that the server may lack, those whose ids an upload carries.
     std::vector<std::string> UnsentIn(const Json& body) const;
