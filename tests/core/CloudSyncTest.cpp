@@ -21,6 +21,16 @@ protected:
         ASSERT_THAT(TakeRequests(), ElementsAre(Fetch));
     }
 
+    /// The first fetch is answered, and its merge is under way on a worker.
+    void BeginAMerge()
+    {
+        WriteSave(R"({"lv":5,"coins":9})");
+        Launch(SignedIn);
+        TakeRequests();
+        Outside().Http.Answer("accountData", {.Status = 200, .Body = R"({"payload":{"lv":5,"coins":40,"cars":[3]}})"});
+        RunFrame();
+    }
+
     std::vector<std::string> UploadIfDirty()
     {
         TakeRequests();
@@ -72,11 +82,7 @@ TEST_F(CloudSyncTest, UploadsAChangeMadeDuringAnUpload)
 
 TEST_F(CloudSyncTest, KeepsAChangeMadeWhileTheCopyIsMerged)
 {
-    WriteSave(R"({"lv":5,"coins":9})");
-    Launch(SignedIn);
-    TakeRequests();
-    Outside().Http.Answer("accountData", {.Status = 200, .Body = R"({"payload":{"lv":5,"coins":40,"cars":[3]}})"});
-    RunFrame();
+    BeginAMerge();
     Player().SetGems(7);
     RunFrames(3);
     EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"lv":5,"coins":40,"gems":7,"cars":[3]})");
@@ -85,15 +91,11 @@ TEST_F(CloudSyncTest, KeepsAChangeMadeWhileTheCopyIsMerged)
 
 TEST_F(CloudSyncTest, TakesTheMergeThoughTheDocumentChangesInEveryFrame)
 {
-    WriteSave(R"({"lv":5,"coins":9})");
-    Launch(SignedIn);
-    TakeRequests();
-    Outside().Http.Answer("accountData", {.Status = 200, .Body = R"({"payload":{"lv":5,"coins":40,"cars":[3]}})"});
+    BeginAMerge();
     for (int gems = 1; gems <= 10; ++gems) {
-        RunFrame();
         Player().SetGems(gems);
+        RunFrame();
     }
-    RunFrame();
     EXPECT_EQ(Player().Coins(), 40);
     EXPECT_EQ(Player().Gems(), 10);
 }
