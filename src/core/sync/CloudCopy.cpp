@@ -62,18 +62,6 @@ std::set<std::int64_t> ClaimIdsIn(const Json& document)
     return ids;
 }
 
-/// Puts the id in the set under `CLAIM_IDS`, making the set if there is none.
-void AddClaimId(Json& document, std::int64_t id)
-{
-    Json& set = document[std::string(CLAIM_IDS)];
-    if (!set.is_array()) {
-        set = Json::array();
-    }
-    if (std::ranges::find(set, Json(id)) == set.end()) {
-        set.push_back(id);
-    }
-}
-
 /// A claim whose id the copy holds is settled: the copy's balances hold its money. One whose id it lacks stays
 /// unsent, and where the merge took a balance from the copy, its money is added to it again. Either way the merged
 /// document goes on holding the money and the id, and so does what is uploaded.
@@ -115,6 +103,17 @@ void SettleClaims(const Json& copy, const MergeOutcome& outcome, const std::vect
 }
 
 }  // namespace
+
+void AddClaimId(Json& document, std::int64_t id)
+{
+    Json& set = document[std::string(CLAIM_IDS)];
+    if (!set.is_array()) {
+        set = Json::array();
+    }
+    if (std::ranges::find(set, Json(id)) == set.end()) {
+        set.push_back(id);
+    }
+}
 
 bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_view answer, Json& document,
                Json& updates)

@@ -19,4 +19,7 @@ using Balances = std::map<std::string, int, std::less<>>;
 bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_view answer, Json& document,
                Json& updates);
 
+/// Puts a claim's id in the document's set of them, making the set if there is none.
+void AddClaimId(Json& document, std::int64_t id);
+
 }  // namespace Velmora

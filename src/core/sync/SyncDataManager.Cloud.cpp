@@ -133,21 +133,21 @@ void SyncDataManager::AddUnsent(std::initializer_list<std::pair<std::string_view
             money[std::string(balance)] = amount;
         }
     }
-    if (money.empty()) {
-        return;
+    if (!money.empty()) {
+        NoteUnsent(std::move(money));
+        NotifyChanged();
     }
+}
+
+void SyncDataManager::NoteUnsent(Json money)
+{
     const std::int64_t id = NewClaimId();
     Json& unsent = Data()[std::string(SyncUserDataKeys::UNSENT)];
     if (!unsent.is_object()) {
         unsent = Json::object();
     }
     unsent[std::to_string(id)] = std::move(money);
-    Json& ids = Data()[std::string(SyncUserDataKeys::CLAIM_IDS)];
-    if (!ids.is_array()) {
-        ids = Json::array();
-    }
-    ids.push_back(id);
-    NotifyChanged();
+    AddClaimId(Data(), id);
 }
 
 std::int64_t SyncDataManager::NewClaimId()
@@ -182,14 +182,8 @@ void SyncDataManager::NameUnsentClaims()
     if (money.empty()) {
         return;
     }
-    const std::int64_t id = NewClaimId();
-    claims[std::to_string(id)] = std::move(money);
     Data()[std::string(SyncUserDataKeys::UNSENT)] = std::move(claims);
-    Json& ids = Data()[std::string(SyncUserDataKeys::CLAIM_IDS)];
-    if (!ids.is_array()) {
-        ids = Json::array();
-    }
-    ids.push_back(id);
+    NoteUnsent(std::move(money));
     // Saved at once, for an upload may carry the id from now on.
     ++_revision;
     SaveData();

@@ -83,6 +83,8 @@ private:
     std::vector<std::string> UnsentIn(const Json& body) const;
     void TakeOffUnsent(const std::vector<std::string>& claims);
     std::int64_t NewClaimId();
+    /// Puts the money under a new id in "unsent", and the id in the set of them.
+    void NoteUnsent(Json money);
     /// A save of the former layout notes unsent amounts by balance alone; they become one claim.
     void NameUnsentClaims();
     void UploadServer(const Json& data);
