@@ -1,5 +1,6 @@
 #include "city/BuildManager.h"
 #include "platform/base/Json.h"
+#include "platform/storage/FileFaults.h"
 #include "support/GameTest.h"
 
 namespace Velmora {
@@ -151,16 +152,17 @@ TEST_F(CityProgress, ImportsTheLegacyFileOnlyWhenThatLosesNothing)
 TEST_F(CityProgress, KeepsTheLegacyFileUntilItsProgressIsOnTheDisk)
 {
     constexpr std::string_view Legacy = R"({"Cities": {"0": {"Buildings": [{"Id": 0, "Level": 2}]}}})";
-    // With a folder in the backup's place, no save succeeds.
-    const std::filesystem::path backup = SaveFile() += ".bak";
-    std::filesystem::create_directories(backup / "in the way");
     ASSERT_FALSE(Platform::Files::Write(LegacyFile(), Legacy));
-    StartWith("{}");
-    RunFor(1);
-    EXPECT_EQ(Summary(), "0: 2 0 0");
-    EXPECT_TRUE(std::filesystem::exists(LegacyFile()));
-
-    std::filesystem::remove_all(backup);
+    StopManagers();
+    WriteSave("{}");
+    {
+        // A full disk, on which no save succeeds.
+        const Platform::Files::FaultInjector full(0, Platform::Files::FaultInjector::Fault::Stop);
+        StartManagers<BuildManager>();
+        RunFor(1);
+        EXPECT_EQ(Summary(), "0: 2 0 0");
+        EXPECT_TRUE(std::filesystem::exists(LegacyFile()));
+    }
     Managers::SyncData().SaveData();
     RunUntil([this] { return !std::filesystem::exists(LegacyFile()); });
 }

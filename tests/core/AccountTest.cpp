@@ -208,8 +208,14 @@ protected:
                         WriteSave(start.Save);
                         // With the backup in step, as every write leaves it.
                         const std::string preferences = nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump();
+                        for (const BlockedBackup& each : BlockedBackups()) {
+                            each.Clear(Outside().Data.Path());
+                        }
                         for (const std::filesystem::path& file : {PreferencesFile(), PreferencesBackup()}) {
                             ASSERT_FALSE(Platform::Files::Write(file, preferences));
+                        }
+                        if (_blocked) {
+                            _blocked->Block(Outside().Data.Path());
                         }
                         _server.Copies = start.Server;
                         if (!isLaunchPartOfTheChange) {
@@ -254,6 +260,8 @@ protected:
     }
 
     AccountServer _server;
+    /// What stands in the way of a backup at every start of a change, if anything.
+    const BlockedBackup* _blocked = nullptr;
 };
 
 TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeEvenIfThePreferencesAreThenDamaged)
@@ -272,6 +280,30 @@ TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeE
     // A start that falls back on the backup must not find the anonymous account beside the progress of the other.
     ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, [this] { CutPreferencesInHalf(); }, {bound});
 }
+
+class AccountChangesBesideABlockedBackup : public AccountChanges, public testing::WithParamInterface<BlockedBackup> {};
+
+TEST_P(AccountChangesBesideABlockedBackup, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)
+{
+    const Account start{.Save = R"({"lv":5,"coins":100,"cars":[5]})",
+                        .Stored = Anonymous,
+                        .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
+    const StateChange signIn = Change(start, [this] {
+        Managers::Account().BindGoogle("token");
+        RunFor(1);
+    });
+    _blocked = nullptr;
+    const PersistedState unblocked = signIn.Result();
+    _blocked = &GetParam();
+    ASSERT_EQ(signIn.Result(), unblocked) << "the backup held the sign-in back";
+    PersistedState bound = Without(signIn.Result(), {"sync_data"});
+    ASSERT_TRUE(bound.contains("prefs.json ACCOUNT"));
+    bound.merge(Without(Change(start, [] {}).Result(), {"prefs"}));
+    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {bound});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideABlockedBackup, testing::ValuesIn(BlockedBackups()),
+                         [](const auto& blocked) { return blocked.param.TestName(); });
 
 TEST_F(AccountChanges, SigningOutLeavesTheAccountOrANewOneButNeverTheOldProgressOnTheNew)
 {

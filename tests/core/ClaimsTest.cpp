@@ -87,15 +87,21 @@ protected:
                                                             : R"({"status":0,"content":{"type":"COINS","count":200}})"};
     }
 
-    /// A new player, with the preferences in a file.
-    void Begin(std::string_view save = {})
+    /// A new player, with the preferences in a file, and with `blocked` standing in the way of a backup.
+    void Begin(std::string_view save = {}, const BlockedBackup* blocked = nullptr)
     {
         Stop();
+        for (const BlockedBackup& each : BlockedBackups()) {
+            each.Clear(Outside().Data.Path());
+        }
         for (const char* name : {"sync_data", "sync_data.bak", "prefs.json", "prefs.json.bak"}) {
             ASSERT_FALSE(Platform::Files::Remove(Outside().Data.Path() / name));
         }
         if (!save.empty()) {
             WriteSave(save);
+        }
+        if (blocked) {
+            blocked->Block(Outside().Data.Path());
         }
         _consumed = 0;
         Start();
@@ -190,6 +196,17 @@ protected:
         EXPECT_TRUE(_consumed == 0 || paid == 1) << trial << ": the server took a code never paid";
     }
 
+    /// After a start on what a trial left, and another try: paid once, with the code used and nothing left to settle.
+    void ExpectPaidOnceAtTheEnd(const Reward& reward, const std::string& trial)
+    {
+        Start();
+        RunFor(1);
+        ExpectPaidAtMostOnce(reward, trial);
+        ExpectPaidOnceAfterAnotherTry(reward, trial);
+        EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
+        EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": unsettled";
+    }
+
     /// The player tries again, if the reward is still offered, and it is paid once in all.
     void ExpectPaidOnceAfterAnotherTry(const Reward& reward, const std::string& trial)
     {
@@ -218,15 +235,26 @@ TEST_F(ClaimsTest, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill
     };
     SweepEachReward(
         setUp, [this](const Reward& reward) { Claim(reward); },
-        [this](const Reward& reward, const std::string& trial) {
-            Start();
-            RunFor(1);
-            ExpectPaidAtMostOnce(reward, trial);
-            ExpectPaidOnceAfterAnotherTry(reward, trial);
-            EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
-            EXPECT_FALSE(Managers::SyncData().GetValue(SyncUserDataKeys::CLAIMS)) << trial << ": unsettled";
-        });
+        [this](const Reward& reward, const std::string& trial) { ExpectPaidOnceAtTheEnd(reward, trial); });
 }
+
+/// A backup is a second copy: whatever stands in its way, a claim goes as it would without one.
+class ClaimsBesideABlockedBackup : public ClaimsTest, public WithParamInterface<BlockedBackup> {};
+
+TEST_P(ClaimsBesideABlockedBackup, EachRewardIsPaidOnceWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    const auto setUp = [this](const Reward& reward) {
+        // A save to back up, as a new player has once the first change is on the disk.
+        Begin(R"({"coins":50})", &GetParam());
+        Offer(reward);
+    };
+    SweepEachReward(
+        setUp, [this](const Reward& reward) { Claim(reward); },
+        [this](const Reward& reward, const std::string& trial) { ExpectPaidOnceAtTheEnd(reward, trial); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, ClaimsBesideABlockedBackup, ValuesIn(BlockedBackups()),
+                         [](const auto& blocked) { return blocked.param.TestName(); });
 
 TEST_F(ClaimsTest, EachRewardIsPaidOnceWhenThePreferencesAreCutInHalfAfterAnyWrite)
 {
@@ -354,6 +382,36 @@ protected:
     bool _isAnswerLost = false;
     int _uploadsTaken = 0;
 };
+
+/// A signed-in player on the account's level, with something in the way of a backup.
+class ClaimsAgainstAnAccountBesideABlockedBackup : public ClaimsAgainstAnAccount,
+                                                   public WithParamInterface<BlockedBackup> {};
+
+TEST_P(ClaimsAgainstAnAccountBesideABlockedBackup, EachRewardReachesTheAccountWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    constexpr char InStep[] = R"({"lv":7,"classic":6,"boss":1,"coins":1000,"gems":8})";
+    _coinsWithout = 1000;
+    _gemsWithout = 8;
+    SweepEachReward(
+        [&](const Reward& reward) {
+            _progress = nlohmann::json::parse(InStep);
+            Begin(InStep, &GetParam());
+            RunUntil(&Managers::IsReady);
+            Offer(reward);
+        },
+        [this](const Reward& reward) { Claim(reward); },
+        [this](const Reward& reward, const std::string& trial) {
+            Start();
+            RunFor(1);
+            ExpectPaidAtMostOnce(reward, trial);
+            ExpectInStep(trial);
+            ExpectPaidOnceAfterAnotherTry(reward, trial);
+            ExpectInStep(trial);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, ClaimsAgainstAnAccountBesideABlockedBackup, ValuesIn(BlockedBackups()),
+                         [](const auto& blocked) { return blocked.param.TestName(); });
 
 /// A signed-in player a level behind the account, whose first fetch is answered only after the claim: in the same run,
 /// or at the next start.

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace Velmora::Platform {
 namespace {
@@ -127,6 +128,85 @@ TEST(Files, KeepTheBackupToTheOwnerWhoeverMadeTheFile)
     for (const char* name : {"save", "save.bak"}) {
         EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
     }
+}
+
+/// What a careless tool or a failing disk may leave at a backup's path, and whether the game can take the path back.
+struct Obstacle {
+    std::string Name;
+    std::function<void(const fs::path& backup)> Place;
+    bool IsRemovable = true;
+};
+
+std::vector<Obstacle> Obstacles(const TempFolder& folder)
+{
+    const auto directory = [](const fs::path& path) { fs::create_directories(path / "inside"); };
+    return {
+        {"a directory", directory},
+        {"an empty directory", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a directory, and another where it would be set aside",
+         [directory](const fs::path& path) {
+             directory(path);
+             directory(path.native() + ".damaged");
+         },
+         false},
+        {"a file without rights",
+         [](const fs::path& path) {
+             std::ofstream(path) << "old";
+             fs::permissions(path, fs::perms::none);
+         }},
+        {"a link to a directory",
+         [&folder](const fs::path& path) { fs::create_directory_symlink(folder.Path(), path); }},
+        {"a link to nothing", [](const fs::path& path) { fs::create_symlink("nowhere", path); }},
+    };
+}
+
+TEST(Files, WriteTheFileWhateverStandsAtItsBackupsPath)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "save";
+    const fs::path backup = folder / "save.bak";
+    for (const Obstacle& obstacle : Obstacles(folder)) {
+        SCOPED_TRACE(obstacle.Name);
+        const auto place = [&] {
+            for (const fs::path& path : {file, backup, fs::path(backup.native() + ".damaged")}) {
+                fs::remove_all(path);
+            }
+            ASSERT_FALSE(Files::Write(file, "first"));
+            obstacle.Place(backup);
+        };
+
+        place();
+        const Files::BackedUp rotated = Files::WriteWithBackup(file, "second", backup);
+        EXPECT_FALSE(rotated.Error);
+        EXPECT_EQ(Files::ReadText(file), "second");
+        EXPECT_EQ(rotated.BackupError ? std::nullopt : std::optional<std::string>("first"), Files::ReadText(backup));
+        EXPECT_EQ(static_cast<bool>(rotated.BackupError), !obstacle.IsRemovable);
+
+        place();
+        const Files::BackedUp inStep = Files::WriteWithBackupInStep(file, "second", backup);
+        EXPECT_FALSE(inStep.Error);
+        EXPECT_EQ(Files::ReadText(file), "second");
+        EXPECT_EQ(inStep.BackupError ? std::nullopt : std::optional<std::string>("second"), Files::ReadText(backup));
+        EXPECT_EQ(static_cast<bool>(inStep.BackupError), !obstacle.IsRemovable);
+
+        place();
+        EXPECT_EQ(static_cast<bool>(Files::RemoveBackup(backup)), !obstacle.IsRemovable);
+        EXPECT_EQ(Files::ReadText(backup), std::nullopt);
+
+        EXPECT_TRUE(fs::is_directory(folder.Path())) << "a link was followed";
+        Files::RemoveUnfinished(folder.Path());
+        EXPECT_THAT(NamesIn(folder), testing::IsSubsetOf({"save", "save.bak", "save.bak.damaged"}));
+    }
+}
+
+TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
+{
+    const TempFolder folder;
+    const fs::path file = folder.Write("save", "{damaged");
+    fs::create_directories(folder / "save.damaged/inside");
+    EXPECT_FALSE(Files::SetAside(file));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Exists(folder / "save.damaged/inside"));
 }
 
 class PreferencesTest : public testing::Test {

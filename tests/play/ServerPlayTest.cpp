@@ -6,6 +6,7 @@
 #include "support/Certificate.h"
 #include "support/DevServer.h"
 #include "support/Driver.h"
+#include "support/WriteFaults.h"
 
 #include <gmock/gmock.h>
 
@@ -367,6 +368,69 @@ TEST(ServerPlay, ASignedInPlayerWhosePreferencesAreCutInHalfKeepsTheAccountAndTh
     EXPECT_EQ(account.value("Type", -1), 2) << "registered anew as " << account.dump();
     EXPECT_EQ(account.value("Id", -1), 1);
     EXPECT_TRUE(server.ReadJson("accounts/2/device.json").is_null()) << "a second account was registered";
+}
+
+TEST(ServerPlay, ABackupThatCannotBeReplacedHoldsBackNeitherAClaimNorAWin)
+{
+    for (const BlockedBackup& backup : BlockedBackups()) {
+        SCOPED_TRACE(backup.Name());
+        const DevServer server;
+        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
+        Driver game(StartOn(server, {{"coins", 1000}}));
+        SignIn(game);
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        game.Quit();
+        backup.Block(game.DataFolder());
+
+        game.Restart();
+        Player::EnterLevel(game);
+        game.Do("link corvex://push/b/SPRING");
+        game.Do("until BonusPanel 30");
+        game.Tap("BonusPanel/ClaimBtn");
+        PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1200; });
+        Player::WinLevel(game);
+        PlayUntil(game, [&] { return ProgressOn(server)["lv"] == 4; });
+        const json coins = game.State()["coins"];
+        game.Quit();
+
+        game.Restart();
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 4);
+        EXPECT_EQ(game.State()["coins"], coins);
+        EXPECT_EQ(game.ReadData("sync_data")["coins"], coins);
+        EXPECT_EQ(ProgressOn(server)["coins"], coins);
+        EXPECT_FALSE(game.ReadData("sync_data").contains("unsent"));
+        EXPECT_EQ(game.ReadData("prefs.json")["redeems"], "SPRING");
+    }
+}
+
+TEST(ServerPlay, ASignInOutlastsARestartWhenThePreferencesBackupCannotBeReplaced)
+{
+    for (const BlockedBackup& backup : std::span(BlockedBackups()).subspan(2)) {
+        SCOPED_TRACE(backup.Name());
+        const DevServer server;
+        Driver first(StartOn(server, {{"coins", 300}}));
+        SignIn(first);
+        PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 300; });
+        first.Quit();
+
+        Driver second(StartOn(server));
+        AwaitRegistration(second);
+        second.Quit();
+        backup.Block(second.DataFolder());
+        second.Restart();
+        SignIn(second);
+        ASSERT_EQ(second.State()["coins"], 300);
+        second.Quit();
+
+        second.Restart();
+        Player::EnterLevel(second);
+        EXPECT_EQ(second.State()["coins"], 300);
+        const json account = json::parse(second.ReadData("prefs.json").value("ACCOUNT", "null"));
+        EXPECT_EQ(account.value("Id", -1), 1);
+        EXPECT_EQ(account.value("Type", -1), 2);
+    }
 }
 
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)

@@ -41,6 +41,60 @@ inline void ForEachWriteFault(const std::function<int(const WriteFault&)>& trial
     }
 }
 
+/// What a careless tool or a failing disk may leave at the path of a file's backup: a directory that holds a file,
+/// which no rename replaces and nothing removes at a stroke. The game can set it aside, unless another such stands
+/// where it would go.
+struct BlockedBackup {
+    /// "sync_data" or "prefs.json".
+    std::string File;
+    bool IsSetAsideBlocked = false;
+
+    std::filesystem::path Path(const std::filesystem::path& folder) const { return folder / (File + ".bak"); }
+
+    std::string Name() const
+    {
+        return fmt::format("a directory at {}.bak{}", File,
+                           IsSetAsideBlocked ? ", and at its name when set aside" : "");
+    }
+
+    /// For a test's name.
+    std::string TestName() const
+    {
+        std::string name = File.substr(0, File.find('.'));
+        name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+        return name + (IsSetAsideBlocked ? "BackupAndItsSetAsideBlocked" : "BackupBlocked");
+    }
+
+    /// In place of whatever stands at the backup's path.
+    void Block(const std::filesystem::path& folder) const
+    {
+        for (const std::filesystem::path& path : {Path(folder), Path(folder) += ".damaged"}) {
+            std::filesystem::remove_all(path);
+            if (path == Path(folder) || IsSetAsideBlocked) {
+                std::filesystem::create_directories(path / "inside");
+            }
+        }
+    }
+
+    friend void PrintTo(const BlockedBackup& blocked, std::ostream* out) { *out << blocked.Name(); }
+
+    /// Leaves the folder without it, and without what the game set aside of it.
+    void Clear(const std::filesystem::path& folder) const
+    {
+        for (const std::filesystem::path& path : {Path(folder), Path(folder) += ".damaged"}) {
+            std::filesystem::remove_all(path);
+        }
+    }
+};
+
+/// The backups of the save and of the preferences, each blocked in both ways.
+inline const std::vector<BlockedBackup>& BlockedBackups()
+{
+    static const std::vector<BlockedBackup> blocked{
+        {"sync_data", false}, {"sync_data", true}, {"prefs.json", false}, {"prefs.json", true}};
+    return blocked;
+}
+
 /// Everything that the next start reads, flattened to "file key" and the value's JSON.
 using PersistedState = std::map<std::string, std::string>;
 

@@ -25,20 +25,23 @@ Routine AtEndOfFrame(std::function<void()> action)
     action();
 }
 
-/// Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup.
-std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
+/// Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup. A backup is a
+/// second copy, so one that cannot be written or removed holds back neither the file nor the exchange that waits for
+/// it.
+Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
                       bool isForgetting, bool isEmpty)
 {
     if (!isForgetting) {
         return Files::WriteWithBackup(file, text, backup);
     }
-    if (std::error_code error = Files::Remove(backup)) {
-        return error;
+    if (const std::error_code backupError = Files::RemoveBackup(backup)) {
+        // The file, empty or not, stands in front of what the backup still holds, which a start reads only without it.
+        return {.Error = Files::Write(file, text), .BackupError = backupError};
     }
     if (std::error_code error = Files::Remove(file)) {
-        return error;
+        return {.Error = error};
     }
-    return isEmpty ? std::error_code() : Files::Write(file, text);
+    return {.Error = isEmpty ? std::error_code() : Files::Write(file, text)};
 }
 
 }  // namespace
@@ -117,20 +120,26 @@ void SyncDataManager::Write()
         return;  // Nothing has been loaded, so the file knows better.
     }
     _isWriting = true;
-    const auto error = std::make_shared<std::error_code>();
-    Workers::Get().Run([error, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
-                        isForgetting = _isForgetting,
-                        isEmpty = Data().empty()] { *error = Store(file, backup, text, isForgetting, isEmpty); },
-                       Guard([this, error, revision = _revision] { OnWritten(revision, *error); }));
+    const auto written = std::make_shared<Files::BackedUp>();
+    Workers::Get().Run([written, file = _dataFileName, backup = GetBackupFileName(),
+                        text = JsonUtils::Serialize(Data()), isForgetting = _isForgetting,
+                        isEmpty = Data().empty()] { *written = Store(file, backup, text, isForgetting, isEmpty); },
+                       Guard([this, written, revision = _revision] { OnWritten(revision, *written); }));
 }
 
-void SyncDataManager::OnWritten(std::uint64_t revision, std::error_code error)
+void SyncDataManager::OnWritten(std::uint64_t revision, const Files::BackedUp& written)
 {
     _isWriting = false;
+    const std::error_code& error = written.Error;
     if (!error) {
         _writtenRevision = std::max(_writtenRevision, revision);
-        _isForgetting &= _forgottenRevision > revision;
+        // A backup that could not be removed is tried again by the next write.
+        _isForgetting &= _forgottenRevision > revision || written.BackupError;
         _isFailing = false;
+        if (written.BackupError && !std::exchange(_isBackupFailing, true)) {
+            Log::Warning("The progress goes on without its backup: {}", written.BackupError.message());
+        }
+        _isBackupFailing = static_cast<bool>(written.BackupError);
     } else if (!std::exchange(_isFailing, true)) {
         Log::Warning("The progress could not be saved: {}", error.message());
     }

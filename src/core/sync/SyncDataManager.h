@@ -12,6 +12,10 @@
 
 namespace Velmora {
 
+namespace Platform::Files {
+struct BackedUp;
+}
+
 class SyncDataManager final : public GameManager, public SyncDocument, public SyncMerger {
 public:
     using Callback = std::function<void(bool isOk)>;
@@ -64,7 +68,7 @@ private:
     std::filesystem::path GetBackupFileName() const;
     void Load();
     void Write();
-    void OnWritten(std::uint64_t revision, std::error_code error);
+    void OnWritten(std::uint64_t revision, const Platform::Files::BackedUp& written);
     Routine SaveAgainSoon();
     void RunSaveWaiters();
 
@@ -100,6 +104,7 @@ private:
     bool _isSaveWaiting = false;
     bool _autoSave = true;
     bool _isFailing = false;
+    bool _isBackupFailing = false;
     bool _isClosing = false;
     bool _isRetryDue = false;
     /// The files must go before anything is written again.

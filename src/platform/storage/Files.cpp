@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include "platform/base/Descriptor.h"
+#include "platform/base/Log.h"
 #include "platform/storage/FileFaults.h"
 
 #include <fcntl.h>
@@ -156,6 +157,27 @@ std::error_code KeepToOwner(const fs::path& path)
     return chmod(path.c_str(), OwnerOnly) == 0 ? std::error_code() : LastSystemError();
 }
 
+/// Whether what stands at the path is of a kind that a rename cannot replace, as a directory is.
+bool IsInTheWay(const fs::path& path)
+{
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status);
+}
+
+/// Moves `from` to the backup's name. Whatever stands in the way there is set aside once.
+std::error_code IntoBackup(const fs::path& from, const fs::path& backup)
+{
+    std::error_code error = Move(from, backup);
+    if (error && IsInTheWay(backup)) {
+        Log::Warning("{}: cannot be replaced, and has been set aside", backup.native());
+        if (!SetAside(backup)) {
+            error = Move(from, backup);
+        }
+    }
+    return error;
+}
+
 /// Gives the file a second name where the file system can, so that the first is never missing.
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
@@ -164,31 +186,43 @@ std::error_code BackUp(const fs::path& path, const fs::path& backup)
         return error;
     }
     if (link(path.c_str(), second.c_str()) != 0) {
-        const std::error_code error = Move(path, backup);
+        const std::error_code error = IntoBackup(path, backup);
         return error ? error : KeepToOwner(backup);
     }
     std::error_code error = KeepToOwner(second);
     if (!error) {
-        error = Move(second, backup);
+        error = IntoBackup(second, backup);
     }
     Remove(second);  // Still there when both names already were one file, or the backup failed.
     return error;
 }
 
-std::error_code Replace(const fs::path& path, std::string_view contents, const fs::path& backup)
+/// Writes the contents beside the file, to be moved into its place.
+std::error_code WriteBeside(const fs::path& path, std::string_view contents, fs::path& temporary)
 {
-    const fs::path temporary = TemporaryBeside(path);
+    temporary = TemporaryBeside(path);
     std::error_code error = WriteAndSync(temporary, contents);
-    if (!error && !backup.empty() && Exists(path)) {
-        error = BackUp(path, backup);
-    }
-    if (!error) {
-        error = Move(temporary, path);
-    }
     if (error) {
         Remove(temporary);
     }
     return error;
+}
+
+/// Moves the written contents into the file's place.
+std::error_code Finish(const fs::path& temporary, const fs::path& path)
+{
+    std::error_code error = Move(temporary, path);
+    if (error) {
+        Remove(temporary);
+    }
+    return error;
+}
+
+std::error_code Replace(const fs::path& path, std::string_view contents)
+{
+    fs::path temporary;
+    std::error_code error = WriteBeside(path, contents, temporary);
+    return error ? error : Finish(temporary, path);
 }
 
 }  // namespace
@@ -242,7 +276,7 @@ std::optional<std::string> ReadText(const fs::path& path, std::size_t most, std:
 
 std::error_code Write(const fs::path& path, std::string_view contents)
 {
-    return Replace(path, contents, {});
+    return Replace(path, contents);
 }
 
 std::error_code Write(const fs::path& path, ByteView contents)
@@ -250,9 +284,40 @@ std::error_code Write(const fs::path& path, ByteView contents)
     return Write(path, AsText(contents));
 }
 
-std::error_code WriteWithBackup(const fs::path& path, std::string_view contents, const fs::path& backup)
+BackedUp WriteWithBackup(const fs::path& path, std::string_view contents, const fs::path& backup)
 {
-    return Replace(path, contents, backup);
+    fs::path temporary;
+    if (const std::error_code error = WriteBeside(path, contents, temporary)) {
+        return {.Error = error};
+    }
+    BackedUp written;
+    if (Exists(path)) {
+        written.BackupError = BackUp(path, backup);
+    }
+    written.Error = Finish(temporary, path);
+    return written;
+}
+
+BackedUp WriteWithBackupInStep(const fs::path& path, std::string_view contents, const fs::path& backup)
+{
+    fs::path temporary;
+    if (const std::error_code error = WriteBeside(backup, contents, temporary)) {
+        return {.Error = error};
+    }
+    const std::error_code backupError = IntoBackup(temporary, backup);
+    if (backupError) {
+        Remove(temporary);
+    }
+    return {.Error = Replace(path, contents), .BackupError = backupError};
+}
+
+std::error_code RemoveBackup(const fs::path& backup)
+{
+    std::error_code error = Remove(backup);
+    if (error && IsInTheWay(backup)) {
+        error = SetAside(backup);
+    }
+    return error;
 }
 
 std::error_code Append(const fs::path& path, std::string_view contents)
@@ -286,7 +351,8 @@ std::error_code Remove(const fs::path& path)
 
 std::error_code SetAside(const fs::path& path)
 {
-    return Move(path, path.native() + ".damaged");
+    const std::error_code error = Move(path, path.native() + ".damaged");
+    return error ? Remove(path) : error;
 }
 
 void RemoveUnfinished(const fs::path& folder)

@@ -26,10 +26,29 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::size
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view contents);
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, ByteView contents);
 
+/// What a write of a file and its backup did to each. A backup is a second copy, so one that cannot be made holds back
+/// neither its file nor what waits for the file. Whatever stands at a backup's path and cannot be replaced, a
+/// directory say, is set aside first; only where even that fails does the file go without.
+struct BackedUp {
+    std::error_code Error;
+    std::error_code BackupError;
+
+    /// The file's, which is what counts.
+    explicit operator bool() const { return static_cast<bool>(Error); }
+};
+
 /// Like `Write`, and the former file becomes `backup`, but only once the new contents are safely on the disk. Only its
 /// owner may read the backup either.
-[[nodiscard]] std::error_code WriteWithBackup(const std::filesystem::path& path, std::string_view contents,
-                                              const std::filesystem::path& backup);
+[[nodiscard]] BackedUp WriteWithBackup(const std::filesystem::path& path, std::string_view contents,
+                                       const std::filesystem::path& backup);
+
+/// Writes the same contents to the backup and then to the file, so that the backup never lags behind it. When the
+/// disk refuses the contents, neither is touched.
+[[nodiscard]] BackedUp WriteWithBackupInStep(const std::filesystem::path& path, std::string_view contents,
+                                             const std::filesystem::path& backup);
+
+/// Removes a backup, or where it cannot be removed, sets it aside.
+[[nodiscard]] std::error_code RemoveBackup(const std::filesystem::path& backup);
 
 /// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
 [[nodiscard]] std::error_code Append(const std::filesystem::path& path, std::string_view contents);
@@ -41,6 +60,7 @@ std::error_code Move(const std::filesystem::path& from, const std::filesystem::p
 std::error_code Remove(const std::filesystem::path& path);
 
 /// Renames a file that cannot be understood to "<name>.damaged", so that it is neither read again nor overwritten.
+/// Where that name cannot be taken, the file is removed, since what matters is that it leaves the way.
 std::error_code SetAside(const std::filesystem::path& path);
 
 /// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.

@@ -19,18 +19,6 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file)
     return document.is_object() ? std::optional(std::move(document)) : std::nullopt;
 }
 
-/// Every write goes to the backup first and then to the file. A backup one write behind, as the save keeps, would let a
-/// start that falls back on it undo whatever the file held last: a sign-in, a claim that the save has settled, a
-/// deletion, a consent withdrawn, a setting. Each step replaces one file at a stroke, so a kill anywhere leaves both
-/// whole: the file with the old text or the new, and the backup with the file's or the one being written.
-std::error_code Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text)
-{
-    if (std::error_code error = Files::Write(backup, text)) {
-        return error;
-    }
-    return Files::Write(file, text);
-}
-
 }  // namespace
 
 /// What the worker shares with the main thread. It holds only the newest text, so a slow disk builds no backlog.
@@ -43,6 +31,8 @@ struct Preferences::Outbox {
     std::uint64_t TextRevision = 0;
     std::uint64_t WrittenRevision = 0;
     bool HasFailed = false;
+    /// The file has the last text and the backup does not, until a write reaches both.
+    bool DoesBackupLag = false;
 
     void Put(std::string text, std::uint64_t revision)
     {
@@ -51,6 +41,12 @@ struct Preferences::Outbox {
         TextRevision = revision;
     }
 
+    /// Every write goes to the backup first and then to the file. A backup one write behind, as the save keeps, would
+    /// let a start that falls back on it undo whatever the file held last: a sign-in, a claim that the save has
+    /// settled, a deletion, a consent withdrawn, a setting. Each step replaces one file at a stroke, so a kill anywhere
+    /// leaves both whole: the file with the old text or the new, and the backup with the file's or the one being
+    /// written. A backup that cannot be written holds back neither the file nor what waits for it; the next write tries
+    /// it again.
     void Write()
     {
         std::unique_lock lock(Mutex);
@@ -60,15 +56,21 @@ struct Preferences::Outbox {
         if (!text) {
             return;
         }
-        const std::error_code error = Store(File, Backup, *text);
+        const Files::BackedUp written = Files::WriteWithBackupInStep(File, *text, Backup);
         lock.lock();
-        if (error && !std::exchange(HasFailed, true)) {
-            Log::Warning("{}: cannot save the preferences: {}", File.native(), error.message());
+        if (written.Error && !std::exchange(HasFailed, true)) {
+            Log::Warning("{}: cannot save the preferences: {}", File.native(), written.Error.message());
         }
-        if (!error) {
-            HasFailed = false;
-            WrittenRevision = std::max(WrittenRevision, revision);
+        if (written.Error) {
+            return;
         }
+        HasFailed = false;
+        WrittenRevision = std::max(WrittenRevision, revision);
+        if (written.BackupError && !std::exchange(DoesBackupLag, true)) {
+            Log::Warning("{}: the preferences go on without their backup: {}", Backup.native(),
+                         written.BackupError.message());
+        }
+        DoesBackupLag = static_cast<bool>(written.BackupError);
     }
 
     std::uint64_t Written()
@@ -82,6 +84,9 @@ struct Preferences::Outbox {
         const std::scoped_lock lock(Mutex);
         return HasFailed;
     }
+
+    /// Only what the worker wrote, so for when it is idle.
+    bool IsBehind() const { return HasFailed || DoesBackupLag; }
 };
 
 Preferences::Preferences() = default;
@@ -99,7 +104,8 @@ Preferences::~Preferences()
         return;
     }
     Workers::Get().WaitUntilIdle();
-    if (_isDirty || _outbox->HasFailed) {
+    // Also for a backup that lags, which the next change would have mended.
+    if (_isDirty || _outbox->IsBehind()) {
         _outbox->Put(Serialize(), _revision);
         _outbox->Write();
     }

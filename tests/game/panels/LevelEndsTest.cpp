@@ -69,6 +69,12 @@ protected:
         GameData::ClearCurrent();
         WriteSave(ending.Save);
         ASSERT_FALSE(Platform::Files::Write(PreferencesFile(), R"({"GemPuzzle":"7,7,8"})"));
+        for (const BlockedBackup& each : BlockedBackups()) {
+            each.Clear(Outside().Data.Path());
+        }
+        if (_blocked) {
+            _blocked->Block(Outside().Data.Path());
+        }
         Restart();
         RemoteConfig().Values[RemoteConfigKeys::SMASH_THE_CAR_INTERVAL] = "-1";
         Load(Levels::ParseDrawing(OneCar), ending.Level);
@@ -90,6 +96,9 @@ protected:
                     },
                 .NextStart = [this] { return NextStart(); }};
     }
+
+    /// What stands in the way of a backup at every start of an ending, if anything.
+    const BlockedBackup* _blocked = nullptr;
 
     /// What the save holds once the next start has settled. Nothing in the preferences counts for money or progress.
     PersistedState NextStart()
@@ -156,6 +165,28 @@ TEST_P(LevelEnds, LoseNothingAndPayNothingTwiceWhicheverWriteFailsOrIsTheLastBef
     }
     ExpectEveryWriteFaultToKeepTheChangeWhole(Change(ending), alsoKept);
 }
+
+/// A backup is a second copy: whatever stands in its way, a level ends as it would without one.
+class LevelEndsBesideABlockedBackup : public LevelEnds {};
+
+TEST_P(LevelEndsBesideABlockedBackup, LoseNothingAndPayNothingTwiceWhicheverWriteFailsOrIsTheLastBeforeAKill)
+{
+    const Ending& ending = Named(GetParam());
+    const PersistedState unblocked = Change(ending).Result();
+    for (const BlockedBackup& blocked : BlockedBackups()) {
+        SCOPED_TRACE(blocked.Name());
+        _blocked = &blocked;
+        ASSERT_EQ(Change(ending).Result(), unblocked) << "the backup held the ending back";
+        std::vector<PersistedState> alsoKept;
+        for (const std::string& other : ending.OrAsIn) {
+            alsoKept.push_back(Change(Named(other)).Result());
+        }
+        ExpectEveryWriteFaultToKeepTheChangeWhole(Change(ending), alsoKept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LevelEndsBesideABlockedBackup, Values("ClassicBoxClaimed", "RevivedAndWon"),
+                         [](const auto& name) { return name.param; });
 
 INSTANTIATE_TEST_SUITE_P(Endings, LevelEnds, ValuesIn([] {
                              std::vector<std::string> names;
