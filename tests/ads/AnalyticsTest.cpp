@@ -177,6 +177,23 @@ TEST_F(Events, ADamagedFileIsSetAside)
     }
 }
 
+TEST_F(Events, ADamagedEventIsDroppedAndTheRestOfItsPackSent)
+{
+    Outside().Data.Write(ReportingFile, R"({"clientTimestamp": 5, "uuid": "u", "events": [
+        {"cliVer": "1", "createdAt": 1, "eventType": "Game_enter"},
+        {"cliVer": 1, "createdAt": 2, "eventType": "Game_enter"},
+        {"createdAt": 3, "eventType": "Game_finish"},
+        "Game_fail",
+        {"cliVer": "1", "createdAt": 4, "eventType": "Game_finish", "parameters": {"lv": 3}}]})");
+    LaunchRegistered();
+    ASSERT_THAT(Uploads, SizeIs(1));
+    EXPECT_EQ(Uploads[0]["uuid"], "u");
+    ASSERT_THAT(Uploads[0]["events"], SizeIs(2));
+    EXPECT_EQ(Uploads[0]["events"][0]["createdAt"], 1);
+    EXPECT_EQ(Uploads[0]["events"][1]["parameters"], Json({{"lv", 3}}));
+    EXPECT_FALSE(Platform::Files::Exists(Outside().Data.Path() / (std::string(ReportingFile) + ".damaged")));
+}
+
 TEST_F(Events, AFileLongerThanAnyTheGameWritesIsSetAsideUnread)
 {
     const std::filesystem::path cache = Outside().Data.Path() / CacheFile;

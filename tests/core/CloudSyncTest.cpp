@@ -250,9 +250,9 @@ TEST_F(CloudCopies, TakeNoValueOfAWrongKindOrRangeAndMendTheAccountsCopy)
          R"({"coins":100,"gems":5,"lv":13})"},
         {Save, R"({"lv":13,"coins":1e300,"gems":-5,"classic":2.5})", R"({"lv":13,"coins":100,"gems":5})",
          R"({"coins":100,"gems":5,"lv":13})"},
-        {Save, R"({"lv":13,"coins":2147483648,"boss":true,"cars":[1,-2],"themes":{"1":1}})", R"({"lv":13,"coins":100})",
+        {Save, R"({"lv":13,"coins":2147483648,"boss":true,"themes":{"1":1}})", R"({"lv":13,"coins":100})",
          R"({"coins":100,"lv":13})"},
-        {Save, R"({"lv":12,"cars":"all","men":[1,"2"],"gem_lvs":{"0":"1"}})", R"({"lv":12,"coins":100,"gems":5})",
+        {Save, R"({"lv":12,"cars":"all","men":["2"],"gem_lvs":{"0":"1"}})", R"({"lv":12,"coins":100,"gems":5})",
          R"({"coins":100,"gems":5,"lv":12})"},
         {Save, R"({"lv":12,"building":{"city":"1","lvs":"1,2"},"exhausts":[3]})",
          R"({"lv":12,"coins":100,"gems":5,"exhausts":[3]})", R"({"coins":100,"gems":5,"lv":12})"},
@@ -260,6 +260,18 @@ TEST_F(CloudCopies, TakeNoValueOfAWrongKindOrRangeAndMendTheAccountsCopy)
          R"({"lv":12,"coins":100,"gems":5,"gem_lvs":{"0":1}})", R"({"coins":100,"gems":5,"lv":12})"},
         {Save, R"({"lv":13,"coins":7,"cars":[4],"future":"kept"})",
          R"({"lv":13,"coins":7,"cars":[4],"future":"kept"})"},
+    });
+}
+
+TEST_F(CloudCopies, TakeTheSoundMembersOfASetOrADictionaryWithoutTheOthers)
+{
+    constexpr char Save[] = R"({"lv":12,"coins":100,"cars":[3],"claim_ids":[7]})";
+    ExpectMerges({
+        {Save, R"({"lv":13,"cars":[1,-2],"men":[[4],4,4.0],"claim_ids":[7,0,"7"]})",
+         R"({"lv":13,"cars":[1],"men":[4],"claim_ids":[7]})", nullptr},
+        {Save, R"({"lv":12,"cars":[1,"2",null],"gem_lvs":{"0":2,"1":-1},"claim_ids":[9007199254740992,8]})",
+         R"({"lv":12,"coins":100,"cars":[3,1],"claim_ids":[7,8],"gem_lvs":{"0":2}})",
+         R"({"coins":100,"cars":[3],"claim_ids":[7],"lv":12})"},
     });
 }
 

@@ -433,6 +433,67 @@ TEST(ServerPlay, ASignInOutlastsARestartWhenThePreferencesBackupCannotBeReplaced
     }
 }
 
+TEST(ServerPlay, AClaimThatTheAccountHoldsIsPaidOnceWhateverElseItsSetOfIdsHolds)
+{
+    for (const char* others : {"", "-1", R"("x")", "9223372036854775808", "null, 1.5", "[4242]"}) {
+        SCOPED_TRACE(fmt::format("beside the claim's id: {}", others));
+        const DevServer server;
+        Driver game(StartOn(server, {{"coins", 1000}}));
+        SignIn(game);
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        game.Quit();
+        // The claim's upload reached the account, which has gone a level further since, but its answer was lost.
+        server.Folder().Write("accounts/1/progress.json",
+                              fmt::format(R"({{"lv":13,"classic":12,"boss":1,"coins":1035,"claim_ids":[4242{}{}]}})",
+                                          *others ? "," : "", others));
+        ASSERT_FALSE(Platform::Files::Write(
+            game.DataFolder() / "sync_data",
+            R"({"lv":12,"classic":11,"boss":1,"coins":1035,"claim_ids":[4242],"unsent":{"4242":{"coins":35}}})"));
+
+        game.Restart();
+        Player::EnterLevel(game);
+        PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
+        EXPECT_EQ(game.State()["level"]["number"], 13);
+        EXPECT_EQ(game.State()["coins"], 1035);
+        game.Quit();
+        EXPECT_EQ(game.ReadData("sync_data")["coins"], 1035);
+        EXPECT_EQ(ProgressOn(server)["coins"], 1035);
+    }
+}
+
+TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
+{
+    const DevServer server;
+    server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35}})");
+    Driver game(StartOn(server, {{"coins", 1000}}));
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+    game.Quit();
+    json save = game.ReadData("sync_data");
+    save["claim_ids"] = {0};
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", save.dump()));
+
+    game.Restart();
+    Player::EnterLevel(game);
+    game.Do("link corvex://push/b/SPRING");
+    game.Do("until BonusPanel 30");
+    game.Tap("BonusPanel/ClaimBtn");
+    PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1035; });
+    PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
+    ASSERT_THAT(ProgressOn(server)["claim_ids"], SizeIs(1));
+    EXPECT_GE(ProgressOn(server)["claim_ids"][0], 1);
+    game.Quit();
+
+    // The account goes a level further on another device, and keeps the claim.
+    json copy = ProgressOn(server);
+    copy.update(Player::StartAt(4).SyncData);
+    server.Folder().Write("accounts/1/progress.json", copy.dump());
+    game.Restart();
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 4);
+    EXPECT_EQ(game.State()["coins"], 1035);
+}
+
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)
 {
     DevServer server;

@@ -1,6 +1,7 @@
 #include "ads/analytics/StatsEventPack.h"
 
 #include "Script/Utils/Global/IoUtils.h"
+#include "platform/base/Log.h"
 
 namespace Velmora {
 
@@ -50,7 +51,15 @@ void to_json(Json& json, const StatsEventPack& pack)
 void from_json(const Json& json, StatsEventPack& pack)
 {
     pack.clientTimestamp = NumberOf<std::int64_t>(json, "clientTimestamp", 0);
-    json.at("events").get_to(pack.events);
+    // One damaged event takes none of the others with it.
+    pack.events.clear();
+    for (const Json& event : json.at("events").get_ref<const Json::array_t&>()) {
+        try {
+            pack.events.push_back(event.get<StatsEvent>());
+        } catch (const Json::exception& error) {
+            Log::Warning("A stored event is damaged, and has been dropped: {}", error.what());
+        }
+    }
     if (const Json uuid = json.value("uuid", Json()); !uuid.is_null()) {
         pack.uuid = uuid.get<std::string>();
     }

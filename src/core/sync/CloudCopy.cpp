@@ -124,9 +124,12 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
         return false;
     }
     Json copy = WithoutDeviceKeys(*payload);
-    const std::vector<std::string> refused = SyncSchema::RemoveInvalid(copy);
+    const auto [refused, trimmed] = SyncSchema::KeepSoundParts(copy);
     for (const std::string& key : refused) {
         Log::Warning("The account's copy of the progress holds a damaged \"{}\"", key);
+    }
+    for (const std::string& key : trimmed) {
+        Log::Warning("The account's copy of the progress holds damaged members of \"{}\", which are left out", key);
     }
     if (IsAmong(refused, merger.PrimaryKey)) {
         return false;  // Neither side can tell which of them is further on.

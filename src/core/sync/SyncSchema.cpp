@@ -39,17 +39,10 @@ bool IsAmount(const Json& value)
     return IsWhole(value, 0, LargestAmount);
 }
 
-/// The owned skins, by id.
-bool IsSetOfIds(const Json& value)
+/// A claim's id, as `SyncDataManager` draws them.
+bool IsClaimId(const Json& value)
 {
-    return value.is_array() && std::ranges::all_of(value, IsAmount);
-}
-
-/// The ids of the claims paid, as `SyncDataManager` draws them.
-bool IsSetOfClaimIds(const Json& value)
-{
-    return value.is_array() &&
-           std::ranges::all_of(value, [](const Json& id) { return IsWhole(id, 1, LargestClaimId); });
+    return IsWhole(value, 1, LargestClaimId);
 }
 
 /// Building levels as the city writes them: whole numbers joined by commas.
@@ -79,31 +72,83 @@ bool IsBuildingRecord(const Json& value)
            isValidMember(BUILDING_GEM_LEVELS, IsLevelList);
 }
 
-/// Each gem building's level, by the building's key.
-bool IsGemLevels(const Json& value)
-{
-    return value.is_object() && std::ranges::all_of(value, IsAmount);
-}
+/// How a key's value is checked: whole, or member by member, so that one member that the game could not have written
+/// takes no other with it.
+enum class Shape {
+    Whole,
+    /// A list, each of whose members is checked.
+    Set,
+    /// A dictionary, each of whose values is checked.
+    Dictionary,
+};
 
 struct Rule {
     std::string_view Key;
+    Shape Kind;
+    /// Of the whole value, or of each member.
     bool (*Check)(const Json&);
 };
 
 constexpr std::array SharedRules{
-    Rule{LEVEL, IsCount},
-    Rule{COMPLETED_CLASSIC, IsCount},
-    Rule{COMPLETED_BOSS, IsCount},
-    Rule{COINS, IsAmount},
-    Rule{GEMS, IsAmount},
-    Rule{CARS, IsSetOfIds},
-    Rule{THEMES, IsSetOfIds},
-    Rule{EXHAUSTS, IsSetOfIds},
-    Rule{MEN, IsSetOfIds},
-    Rule{BUILDING, IsBuildingRecord},
-    Rule{BUILDING_GEM_LEVELS, IsGemLevels},
-    Rule{CLAIM_IDS, IsSetOfClaimIds},
+    Rule{LEVEL, Shape::Whole, IsCount},
+    Rule{COMPLETED_CLASSIC, Shape::Whole, IsCount},
+    Rule{COMPLETED_BOSS, Shape::Whole, IsCount},
+    Rule{COINS, Shape::Whole, IsAmount},
+    Rule{GEMS, Shape::Whole, IsAmount},
+    // The owned skins, by id.
+    Rule{CARS, Shape::Set, IsAmount},
+    Rule{THEMES, Shape::Set, IsAmount},
+    Rule{EXHAUSTS, Shape::Set, IsAmount},
+    Rule{MEN, Shape::Set, IsAmount},
+    Rule{BUILDING, Shape::Whole, IsBuildingRecord},
+    // Each gem building's level, by the building's key.
+    Rule{BUILDING_GEM_LEVELS, Shape::Dictionary, IsAmount},
+    Rule{CLAIM_IDS, Shape::Set, IsClaimId},
 };
+
+/// Of a list or a dictionary, the members that pass the rule's check.
+Json SoundMembersOf(const Rule& rule, const Json& value)
+{
+    Json sound = rule.Kind == Shape::Set ? Json::array() : Json::object();
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (!rule.Check(*member)) {
+            continue;
+        }
+        if (rule.Kind == Shape::Set) {
+            sound.push_back(*member);
+        } else {
+            sound[member.key()] = *member;
+        }
+    }
+    return sound;
+}
+
+bool IsOfShape(const Rule& rule, const Json& value)
+{
+    switch (rule.Kind) {
+    case Shape::Whole:
+        return true;
+    case Shape::Set:
+        return value.is_array();
+    case Shape::Dictionary:
+        return value.is_object();
+    }
+    return false;
+}
+
+/// None when not even a part of the value is sound: a value of the wrong kind, or a set or dictionary that holds
+/// members and not one of them sound.
+std::optional<Json> SoundPartOf(const Rule& rule, const Json& value)
+{
+    if (!IsOfShape(rule, value)) {
+        return std::nullopt;
+    }
+    if (rule.Kind == Shape::Whole) {
+        return rule.Check(value) ? std::optional(value) : std::nullopt;
+    }
+    Json sound = SoundMembersOf(rule, value);
+    return sound.empty() && !value.empty() ? std::nullopt : std::optional(std::move(sound));
+}
 
 constexpr std::array DeviceKeys{LEVEL_GEMS, CLAIMS, PRIZES, UNSENT};
 
@@ -131,31 +176,50 @@ bool IsDeviceOnly(std::string_view key)
 bool IsValid(std::string_view key, const Json& value)
 {
     const Rule* rule = RuleOf(key);
-    return !rule || rule->Check(value);
+    if (!rule) {
+        return true;
+    }
+    const std::optional<Json> sound = SoundPartOf(*rule, value);
+    return sound && sound->size() == value.size();
+}
+
+std::optional<Json> SoundPartOf(std::string_view key, const Json& value)
+{
+    const Rule* rule = RuleOf(key);
+    return rule ? SoundPartOf(*rule, value) : std::optional(value);
 }
 
 Json SharedPartOf(const Json& document)
 {
     Json shared = Json::object();
     for (const auto& [key, value] : document.items()) {
-        if (!IsDeviceOnly(key) && IsValid(key, value)) {
-            shared[key] = value;
+        if (IsDeviceOnly(key)) {
+            continue;
+        }
+        if (std::optional<Json> sound = SoundPartOf(key, value)) {
+            shared[key] = *std::move(sound);
         }
     }
     return shared;
 }
 
-std::vector<std::string> RemoveInvalid(Json& copy)
+SoundCheck KeepSoundParts(Json& copy)
 {
-    std::vector<std::string> removed;
+    SoundCheck check;
     for (const Rule& rule : SharedRules) {
         const auto value = copy.find(std::string(rule.Key));
-        if (value != copy.end() && !rule.Check(*value)) {
-            removed.emplace_back(rule.Key);
+        if (value == copy.end()) {
+            continue;
+        }
+        if (std::optional<Json> sound = SoundPartOf(rule, *value); !sound) {
+            check.Refused.emplace_back(rule.Key);
             copy.erase(value);
+        } else if (sound->size() != value->size()) {
+            check.Trimmed.emplace_back(rule.Key);
+            *value = *std::move(sound);
         }
     }
-    return removed;
+    return check;
 }
 
 }  // namespace Velmora::SyncSchema

@@ -25,15 +25,28 @@ bool IsDeviceOnly(std::string_view key);
 /// The id that names a claim in the document's dictionaries: decimal, from 1 to `LargestClaimId`.
 std::optional<std::int64_t> ClaimIdOf(std::string_view name);
 
-/// Whether the game could have stored the value under the key: of the right kind and within its range. A key that
-/// the game does not know takes any value.
+/// Whether the game could have stored the value under the key: of the right kind and within its range, and so is
+/// each member of a set. A key that the game does not know takes any value.
 bool IsValid(std::string_view key, const Json& value);
 
-/// The keys of the document that may leave the device, with valid values: what an upload may carry. Keys that the
-/// game does not know, which a newer version may have added, go too.
+/// What the game could have stored of the value under the key. A set or a dictionary keeps the members that it could
+/// have, for one damaged member must not take the others with it; none when there is not even a part: a value of the
+/// wrong kind, or a set that holds members and not one that the game could have written.
+std::optional<Json> SoundPartOf(std::string_view key, const Json& value);
+
+/// The keys of the document that may leave the device, with the sound part of their values: what an upload may carry.
+/// Keys that the game does not know, which a newer version may have added, go too.
 Json SharedPartOf(const Json& document);
 
-/// Takes out of a copy the keys that the game knows whose values are not valid, and gives their names.
-std::vector<std::string> RemoveInvalid(Json& copy);
+/// What `KeepSoundParts` did to a copy, by key.
+struct SoundCheck {
+    /// Taken out whole, as nothing of them was sound.
+    std::vector<std::string> Refused;
+    /// Sets and dictionaries of which some members were taken out.
+    std::vector<std::string> Trimmed;
+};
+
+/// Leaves in a copy only the sound part of each value of a key that the game knows.
+SoundCheck KeepSoundParts(Json& copy);
 
 }  // namespace Velmora::SyncSchema
