@@ -169,11 +169,9 @@ bool IsInTheWay(const fs::path& path)
 std::error_code IntoBackup(const fs::path& from, const fs::path& backup)
 {
     std::error_code error = Move(from, backup);
-    if (error && IsInTheWay(backup)) {
-        Log::Warning("{}: cannot be replaced, and has been set aside", backup.native());
-        if (!SetAside(backup)) {
-            error = Move(from, backup);
-        }
+    if (error && IsInTheWay(backup) && !SetAside(backup)) {
+        Log::Warning("{}: could not be replaced, and has been set aside", backup.native());
+        error = Move(from, backup);
     }
     return error;
 }
