@@ -24,7 +24,8 @@ public:
     Preferences();
     /// Beside the file is its backup, "<name>.bak", which every write reaches first, so that it never lags behind the
     /// file. The store falls back on it when the file is missing or damaged; a damaged file is set aside, and with no
-    /// readable backup the store starts empty. `Workers` must outlive it.
+    /// readable backup the store starts empty. A backup that cannot be written holds back no change of the file; the
+    /// next write, or the exit, tries it again. `Workers` must outlive it.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
 
