@@ -6,8 +6,12 @@
 namespace Velmora {
 namespace {
 
-/// Two cars side by side, or a car and the lot under it, must never look alike at a glance.
+/// A car and the lot under it, or two cars of a special skin, must never look alike at a glance.
 constexpr double ClearDifference = 20;
+/// Two colours of a palette meet in every lot, under every decoration, and must tell the cars apart at once.
+constexpr double PaletteDifference = 25;
+/// The CIELAB lightness below which a body sinks into its outline and its shadow.
+constexpr double DarkestBody = 35;
 
 std::string Hex(Color color)
 {
@@ -62,22 +66,28 @@ protected:
         return lots;
     }
 
+    struct Paints {
+        std::vector<Color> Colors;
+        /// A palette's colours are dealt in turn; a skin without one keeps its models' own, one to each length.
+        bool IsPalette = false;
+    };
+
     /// The colours that a skin deals to the cars in turn or, for one without a palette, the paint of each length.
-    static std::vector<Color> PaintsOf(int skinId)
+    static Paints PaintsOf(int skinId)
     {
         Managers::Skin().ChangeSkin(SkinType::Car, skinId);
         CarSkinData& skin = *Managers::Skin().GetCurLoadedCarSkinData();
         EXPECT_EQ(skin.Id, skinId);
-        std::vector<Color> paints;
+        Paints paints{.IsPalette = !skin.BodySkinDataIns.NoBodyColors};
         for (const BodySkinData::Paint& paint : skin.BodySkinDataIns.BodyColorMats()) {
-            paints.push_back(paint->OrgColor());
+            paints.Colors.push_back(paint->OrgColor());
         }
-        if (skin.BodySkinDataIns.NoBodyColors) {
+        if (!paints.IsPalette) {
             for (const CarType type : {CarType::Car2_3, CarType::Car2_4, CarType::Car2_5}) {
                 Node* body = skin.LoadModel(type)->Root().FindDescendant(BodySkinData::C_Name_Body);
                 for (const auto& material : body->Require<MeshRenderer>().SharedMesh()->Materials()) {
                     if (material->Name() == BodySkinData::C_Name_Body) {
-                        paints.push_back(material->BaseColor);
+                        paints.Colors.push_back(material->BaseColor);
                     }
                 }
             }
@@ -86,16 +96,18 @@ protected:
     }
 };
 
-TEST_F(Palette, KeepsTheCarsOfEverySkinApartFromEachOtherAndFromTheLotOfEveryTheme)
+TEST_F(Palette, KeepsTheCarsOfEverySkinLightAndApartFromEachOtherAndFromTheLotOfEveryTheme)
 {
     const std::map<int, Color> lots = LotOfEveryTheme();
     for (const auto& skin : Managers::Skin().AllData.GetSkinRawInfos(SkinType::Car)) {
         SCOPED_TRACE(fmt::format("car skin {}", skin->Id));
-        const std::vector<Color> paints = PaintsOf(skin->Id);
+        const auto [paints, isPalette] = PaintsOf(skin->Id);
+        const double apart = isPalette ? PaletteDifference : ClearDifference;
         EXPECT_GE(paints.size(), 3U);
         for (auto paint = paints.begin(); paint != paints.end(); ++paint) {
+            EXPECT_GE(ToLab(*paint).L, DarkestBody) << Hex(*paint);
             for (auto other = std::next(paint); other != paints.end(); ++other) {
-                EXPECT_GE(ColorDifference(*paint, *other), ClearDifference) << Hex(*paint) << " and " << Hex(*other);
+                EXPECT_GE(ColorDifference(*paint, *other), apart) << Hex(*paint) << " and " << Hex(*other);
             }
             for (const auto& [theme, lot] : lots) {
                 EXPECT_GE(ColorDifference(*paint, lot), ClearDifference) << Hex(*paint) << " on theme " << theme;
