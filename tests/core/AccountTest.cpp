@@ -241,6 +241,32 @@ protected:
                     }};
     }
 
+    /// An anonymous player at lv 5 signs in to the login of another device's account, which is at lv 30.
+    StateChange SignInFurtherOn()
+    {
+        return Change(FurtherOn(), [this] {
+            Managers::Account().BindGoogle("token");
+            RunFor(1);
+        });
+    }
+
+    /// What a kill may leave of the sign-in: signed in and not yet merged, which the next start that reaches the
+    /// server merges.
+    PersistedState SignedInNotYetMerged(const StateChange& signIn)
+    {
+        PersistedState bound = Without(signIn.Result(), {"sync_data"});
+        EXPECT_TRUE(bound.contains("prefs.json ACCOUNT"));
+        bound.merge(Without(Change(FurtherOn(), [] {}).Result(), {"prefs"}));
+        return bound;
+    }
+
+    static Account FurtherOn()
+    {
+        return {.Save = R"({"lv":5,"coins":100,"cars":[5]})",
+                .Stored = Anonymous,
+                .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
+    }
+
     std::filesystem::path PreferencesBackup() { return Outside().Data.Path() / "prefs.json.bak"; }
 
     /// As a failing disk might leave the file.
@@ -266,17 +292,8 @@ protected:
 
 TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeEvenIfThePreferencesAreThenDamaged)
 {
-    const Account start{.Save = R"({"lv":5,"coins":100,"cars":[5]})",
-                        .Stored = Anonymous,
-                        .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
-    const StateChange signIn = Change(start, [this] {
-        Managers::Account().BindGoogle("token");
-        RunFor(1);
-    });
-    // Signed in and not yet merged: the next start that reaches the server merges.
-    PersistedState bound = Without(signIn.Result(), {"sync_data"});
-    ASSERT_TRUE(bound.contains("prefs.json ACCOUNT"));
-    bound.merge(Without(Change(start, [] {}).Result(), {"prefs"}));
+    const StateChange signIn = SignInFurtherOn();
+    const PersistedState bound = SignedInNotYetMerged(signIn);
     // A start that falls back on the backup must not find the anonymous account beside the progress of the other.
     ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, [this] { CutPreferencesInHalf(); }, {bound});
 }
@@ -285,21 +302,11 @@ class AccountChangesBesideABlockedBackup : public AccountChanges, public testing
 
 TEST_P(AccountChangesBesideABlockedBackup, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)
 {
-    const Account start{.Save = R"({"lv":5,"coins":100,"cars":[5]})",
-                        .Stored = Anonymous,
-                        .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
-    const StateChange signIn = Change(start, [this] {
-        Managers::Account().BindGoogle("token");
-        RunFor(1);
-    });
-    _blocked = nullptr;
+    const StateChange signIn = SignInFurtherOn();
     const PersistedState unblocked = signIn.Result();
     _blocked = &GetParam();
     ASSERT_EQ(signIn.Result(), unblocked) << "the backup held the sign-in back";
-    PersistedState bound = Without(signIn.Result(), {"sync_data"});
-    ASSERT_TRUE(bound.contains("prefs.json ACCOUNT"));
-    bound.merge(Without(Change(start, [] {}).Result(), {"prefs"}));
-    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {bound});
+    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {SignedInNotYetMerged(signIn)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideABlockedBackup, testing::ValuesIn(BlockedBackups()),

@@ -364,6 +364,17 @@ protected:
         EXPECT_FALSE(_progress.contains("unsent") || _progress.contains("claims")) << trial;
     }
 
+    /// After a start on what a trial left, and another try: paid once, and in step with the account each time.
+    void ExpectPaidOnceAndInStep(const Reward& reward, const std::string& trial)
+    {
+        Start();
+        RunFor(1);
+        ExpectPaidAtMostOnce(reward, trial);
+        ExpectInStep(trial);
+        ExpectPaidOnceAfterAnotherTry(reward, trial);
+        ExpectInStep(trial);
+    }
+
     nlohmann::json ReadSave()
     {
         return nlohmann::json::parse(*Platform::Files::ReadText(Outside().Data.Path() / "sync_data"));
@@ -400,14 +411,7 @@ TEST_P(ClaimsAgainstAnAccountBesideABlockedBackup, EachRewardReachesTheAccountWh
             Offer(reward);
         },
         [this](const Reward& reward) { Claim(reward); },
-        [this](const Reward& reward, const std::string& trial) {
-            Start();
-            RunFor(1);
-            ExpectPaidAtMostOnce(reward, trial);
-            ExpectInStep(trial);
-            ExpectPaidOnceAfterAnotherTry(reward, trial);
-            ExpectInStep(trial);
-        });
+        [this](const Reward& reward, const std::string& trial) { ExpectPaidOnceAndInStep(reward, trial); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, ClaimsAgainstAnAccountBesideABlockedBackup, ValuesIn(BlockedBackups()),
@@ -509,12 +513,7 @@ TEST_F(ClaimsBeforeTheFirstMerge, EachRewardIsKeptByTheMergeWhicheverWriteIsTheL
             [this](const Reward& reward) { Claim(reward); },
             [this](const Reward& reward, const std::string& trial) {
                 _isFetchHeld = false;
-                Start();
-                RunFor(1);
-                ExpectPaidAtMostOnce(reward, trial);
-                ExpectInStep(trial);
-                ExpectPaidOnceAfterAnotherTry(reward, trial);
-                ExpectInStep(trial);
+                ExpectPaidOnceAndInStep(reward, trial);
                 EXPECT_EQ(_consumed > 0, reward.Coins == 200) << trial;
             });
     }

@@ -175,19 +175,17 @@ TEST(Files, WriteTheFileWhateverStandsAtItsBackupsPath)
             obstacle.Place(backup);
         };
 
-        place();
-        const Files::BackedUp rotated = Files::WriteWithBackup(file, "second", backup);
-        EXPECT_FALSE(rotated.Error);
-        EXPECT_EQ(Files::ReadText(file), "second");
-        EXPECT_EQ(rotated.BackupError ? std::nullopt : std::optional<std::string>("first"), Files::ReadText(backup));
-        EXPECT_EQ(static_cast<bool>(rotated.BackupError), !obstacle.IsRemovable);
-
-        place();
-        const Files::BackedUp inStep = Files::WriteWithBackupInStep(file, "second", backup);
-        EXPECT_FALSE(inStep.Error);
-        EXPECT_EQ(Files::ReadText(file), "second");
-        EXPECT_EQ(inStep.BackupError ? std::nullopt : std::optional<std::string>("second"), Files::ReadText(backup));
-        EXPECT_EQ(static_cast<bool>(inStep.BackupError), !obstacle.IsRemovable);
+        // The backup gets the former file, or the new contents first.
+        for (const auto& [write, backedUp] :
+             {std::pair{&Files::WriteWithBackup, "first"}, std::pair{&Files::WriteWithBackupInStep, "second"}}) {
+            place();
+            const Files::BackedUp written = write(file, "second", backup);
+            EXPECT_FALSE(written.Error);
+            EXPECT_EQ(Files::ReadText(file), "second");
+            EXPECT_EQ(written.BackupError ? std::nullopt : std::optional<std::string>(backedUp),
+                      Files::ReadText(backup));
+            EXPECT_EQ(static_cast<bool>(written.BackupError), !obstacle.IsRemovable);
+        }
 
         place();
         EXPECT_EQ(static_cast<bool>(Files::RemoveBackup(backup)), !obstacle.IsRemovable);

@@ -68,6 +68,15 @@ void SignIn(Driver& game, const std::string& button = "GoogleBtn")
     ConfirmAndRestart(game, "SignSuccessPanel/OkBtn");
 }
 
+/// Opens a bonus link in the level, and claims what it offers.
+void ClaimBonus(Driver& game, const std::string& code)
+{
+    Player::EnterLevel(game);
+    game.Do("link corvex://push/b/" + code);
+    game.Do("until BonusPanel 30");
+    game.Tap("BonusPanel/ClaimBtn");
+}
+
 json ProgressOn(const DevServer& server)
 {
     return server.ReadJson("accounts/1/progress.json");
@@ -298,10 +307,7 @@ TEST(ServerPlay, ACodeWhoseAnswerWasLostIsPaidOnceBesideAnotherDevicesClaim)
         server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35},
             "SUMMER": {"type": "COINS", "count": 20}, "AUTUMN": {"type": "COINS", "count": 200}})");
         const auto claim = [&](Driver& game, const std::string& code) {
-            Player::EnterLevel(game);
-            game.Do("link corvex://push/b/" + code);
-            game.Do("until BonusPanel 30");
-            game.Tap("BonusPanel/ClaimBtn");
+            ClaimBonus(game, code);
             PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains(code); });
         };
         Driver first(StartOn(server, {{"coins", 1000}}));
@@ -383,10 +389,7 @@ TEST(ServerPlay, ABackupThatCannotBeReplacedHoldsBackNeitherAClaimNorAWin)
         backup.Block(game.DataFolder());
 
         game.Restart();
-        Player::EnterLevel(game);
-        game.Do("link corvex://push/b/SPRING");
-        game.Do("until BonusPanel 30");
-        game.Tap("BonusPanel/ClaimBtn");
+        ClaimBonus(game, "SPRING");
         PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains("SPRING"); });
         PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1200; });
         Player::WinLevel(game);
@@ -474,10 +477,7 @@ TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
     ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", save.dump()));
 
     game.Restart();
-    Player::EnterLevel(game);
-    game.Do("link corvex://push/b/SPRING");
-    game.Do("until BonusPanel 30");
-    game.Tap("BonusPanel/ClaimBtn");
+    ClaimBonus(game, "SPRING");
     PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1035; });
     PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
     ASSERT_THAT(ProgressOn(server)["claim_ids"], SizeIs(1));
