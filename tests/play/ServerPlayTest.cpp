@@ -82,6 +82,13 @@ json ProgressOn(const DevServer& server)
     return server.ReadJson("accounts/1/progress.json");
 }
 
+/// Signs the game in, and waits until the account holds its coins.
+void SignInAndUpload(const DevServer& server, Driver& game, int coins)
+{
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == coins; });
+}
+
 /// Each side keeps a set in an order of its own.
 json Sorted(json progress)
 {
@@ -311,8 +318,7 @@ TEST(ServerPlay, ACodeWhoseAnswerWasLostIsPaidOnceBesideAnotherDevicesClaim)
             PlayUntil(game, [&] { return server.ReadJson("accounts/1/consumed.json").contains(code); });
         };
         Driver first(StartOn(server, {{"coins", 1000}}));
-        SignIn(first);
-        PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        SignInAndUpload(server, first, 1000);
         server.Folder().Write("answers.json", trial.Plan);
         claim(first, "SPRING");
         first.Do("wait 16");
@@ -383,8 +389,7 @@ TEST(ServerPlay, ABackupThatCannotBeReplacedHoldsBackNeitherAClaimNorAWin)
         const DevServer server;
         server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
         Driver game(StartOn(server, {{"coins", 1000}}));
-        SignIn(game);
-        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        SignInAndUpload(server, game, 1000);
         game.Quit();
         backup.Block(game.DataFolder());
 
@@ -414,8 +419,7 @@ TEST(ServerPlay, ASignInOutlastsARestartWhenThePreferencesBackupCannotBeReplaced
         SCOPED_TRACE(backup.Name());
         const DevServer server;
         Driver first(StartOn(server, {{"coins", 300}}));
-        SignIn(first);
-        PlayUntil(first, [&] { return ProgressOn(server).value("coins", 0) == 300; });
+        SignInAndUpload(server, first, 300);
         first.Quit();
 
         Driver second(StartOn(server));
@@ -442,8 +446,7 @@ TEST(ServerPlay, AClaimThatTheAccountHoldsIsPaidOnceWhateverElseItsSetOfIdsHolds
         SCOPED_TRACE(fmt::format("beside the claim's id: {}", others));
         const DevServer server;
         Driver game(StartOn(server, {{"coins", 1000}}));
-        SignIn(game);
-        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+        SignInAndUpload(server, game, 1000);
         game.Quit();
         // The claim's upload reached the account, which has gone a level further since, but its answer was lost.
         server.Folder().Write("accounts/1/progress.json",
@@ -469,8 +472,7 @@ TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
     const DevServer server;
     server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35}})");
     Driver game(StartOn(server, {{"coins", 1000}}));
-    SignIn(game);
-    PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1000; });
+    SignInAndUpload(server, game, 1000);
     game.Quit();
     json save = game.ReadData("sync_data");
     save["claim_ids"] = {0};
