@@ -51,6 +51,34 @@ protected:
     std::vector<Json> Uploads;
 };
 
+/// A pack as the game stores it: `sound` events that it wrote, then `damaged` ones that it cannot read.
+Json PackOf(int sound, int damaged, const Json& uuid = "u")
+{
+    Json pack = {{"clientTimestamp", 0}, {"events", Json::array()}, {"uuid", uuid}};
+    for (int i = 0; i < sound; ++i) {
+        pack["events"].push_back({{"cliVer", "1"}, {"createdAt", i}, {"eventType", "Game_enter"}});
+    }
+    for (int i = 0; i < damaged; ++i) {
+        pack["events"].push_back(Json::object());
+    }
+    return pack;
+}
+
+/// The lines of standard error that tell of damage, while `run` runs.
+std::vector<std::string> DamageLogged(const std::function<void()>& run)
+{
+    internal::CaptureStderr();
+    run();
+    std::istringstream text(internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("damaged") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 TEST_F(Events, GoToTheServicesThatWantThem)
 {
     Settings().AttributionEventTokens = {{"Game_enter", "abc123"}, {"Setting_sound_on", "def456"}};
@@ -185,13 +213,58 @@ TEST_F(Events, ADamagedEventIsDroppedAndTheRestOfItsPackSent)
         {"createdAt": 3, "eventType": "Game_finish"},
         "Game_fail",
         {"cliVer": "1", "createdAt": 4, "eventType": "Game_finish", "parameters": {"lv": 3}}]})");
-    LaunchRegistered();
+    EXPECT_THAT(DamageLogged([this] { LaunchRegistered(); }),
+                ElementsAre(AllOf(HasSubstr(ReportingFile), HasSubstr("3 of the 5 events"))));
     ASSERT_THAT(Uploads, SizeIs(1));
     EXPECT_EQ(Uploads[0]["uuid"], "u");
     ASSERT_THAT(Uploads[0]["events"], SizeIs(2));
     EXPECT_EQ(Uploads[0]["events"][0]["createdAt"], 1);
     EXPECT_EQ(Uploads[0]["events"][1]["parameters"], Json({{"lv", 3}}));
     EXPECT_FALSE(Platform::Files::Exists(Outside().Data.Path() / (std::string(ReportingFile) + ".damaged")));
+}
+
+TEST_F(Events, APackWithNoSoundEventOrMoreThanTheGameKeepsIsSetAsideInOneLineAndNeverSent)
+{
+    struct Case {
+        const char* File;
+        Json Pack;
+        bool IsDamaged = true;
+    };
+    for (const Case& each : {Case{ReportingFile, PackOf(0, 3)},
+                             {ReportingFile, PackOf(0, 0)},
+                             {ReportingFile, PackOf(50, 52)},
+                             {ReportingFile, PackOf(0, 100'000)},
+                             {CacheFile, PackOf(0, 3)},
+                             {CacheFile, PackOf(0, 100'000)},
+                             // What a new pack holds: nothing is lost.
+                             {CacheFile, PackOf(0, 0, nullptr), false}}) {
+        const std::string text = each.Pack.dump();
+        SCOPED_TRACE(each.File + (" " + text.substr(0, 80)));
+        const std::filesystem::path damaged = Outside().Data.Path() / (std::string(each.File) + ".damaged");
+        for (const std::string name : {CacheFile, ReportingFile}) {
+            std::filesystem::remove(Outside().Data.Path() / name);
+        }
+        std::filesystem::remove(damaged);
+        Uploads.clear();
+        Outside().Data.Write(each.File, text);
+
+        const std::vector<std::string> lines = DamageLogged([this] { LaunchRegistered(); });
+        EXPECT_EQ(lines.size(), each.IsDamaged ? 1 : 0) << (lines.empty() ? "" : lines.front());
+        EXPECT_THAT(Uploads, IsEmpty());
+        const std::optional<std::string> setAside = Platform::Files::ReadText(damaged);
+        EXPECT_EQ(setAside.has_value(), each.IsDamaged);
+        EXPECT_TRUE(!setAside || *setAside == text) << "it is set aside as it was";
+
+        // The game goes on from an empty pack, as after a fresh install.
+        Play(5);
+        ASSERT_THAT(Uploads, SizeIs(1));
+        EXPECT_THAT(Uploads[0]["events"], SizeIs(5));
+        EXPECT_NE(Uploads[0]["uuid"], "u");
+        AnswerUpload(200);
+        Play(1);
+        EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(1));
+        EXPECT_TRUE(Stored(ReportingFile).is_null());
+    }
 }
 
 TEST_F(Events, AFileLongerThanAnyTheGameWritesIsSetAsideUnread)

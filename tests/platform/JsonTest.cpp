@@ -102,6 +102,28 @@ TEST(Json, ParsesAsTheLibraryDoesWithABoundOnTheNesting)
     EXPECT_THROW(ParseJson("1e999", 5), Json::out_of_range);
 }
 
+TEST(Json, ShowsAWatchEachValueAndKeyBeforeItIsBuilt)
+{
+    struct Record final : JsonWatch {
+        void Value(int open) override { Seen.push_back("value " + std::to_string(open)); }
+        void Key(std::string_view name, int open) override
+        {
+            Seen.push_back(std::string(name) + ' ' + std::to_string(open));
+            if (name == "stop") {
+                throw std::length_error("stopped");
+            }
+        }
+        std::vector<std::string> Seen;
+    } record;
+    EXPECT_EQ(ParseJson(R"({"a": [1, {"b": null}], "c": "d"})", 3, &record),
+              Json::parse(R"({"a":[1,{"b":null}],"c":"d"})"));
+    EXPECT_THAT(record.Seen,
+                ElementsAre("value 0", "a 1", "value 1", "value 2", "value 2", "b 3", "value 3", "c 1", "value 1"));
+    record.Seen.clear();
+    EXPECT_THROW(ParseJson(R"([{"a": 1, "stop": 2}, 3])", 3, &record), std::length_error);
+    EXPECT_THAT(record.Seen, ElementsAre("value 0", "value 1", "a 2", "value 2", "stop 2"));
+}
+
 TEST(Numbers, ConvertsOnlyWhatTheTypeCanHold)
 {
     constexpr double TwoToThe63 = 9223372036854775808.0;

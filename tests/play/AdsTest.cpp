@@ -1,8 +1,11 @@
+#include "platform/storage/Files.h"
 #include "remote/Player.h"
 #include "support/DevServer.h"
 #include "support/Driver.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace Velmora {
 namespace {
@@ -104,34 +107,86 @@ TEST(Ads, ConsentIsAskedOnceOnTheSplashAndPassedOnAtEveryStart)
     EXPECT_THAT(Journalled(game, "setHasUserConsent", 0), ElementsAre(true, true));
 }
 
+/// Each restart of the level logs an event that goes to the server.
+void ReplayLevel(Driver& game, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        game.Do("until-playable");
+        game.Tap("Hud/RestartBtn");
+        game.Do("wait 2");
+    }
+}
+
 TEST(LevelEvents, ReachTheServerAlsoAfterItHasBeenDown)
 {
     DevServer server;
     GameStart start = Player::StartAt(3);
     start.Settings = server.Settings();
     Driver game(start);
-    const auto replay = [&game](int times) {
-        for (int i = 0; i < times; ++i) {
-            game.Do("until-playable");
-            game.Tap("Hud/RestartBtn");
-            game.Do("wait 2");
-        }
-    };
     game.Do("until-playable");
     server.Stop();
-    replay(5);
+    ReplayLevel(game, 5);
     game.Quit();
     const json waiting = game.ReadData("corvex_events_reporting.bytes");
     ASSERT_THAT(waiting.at("events"), SizeIs(5));
 
     server.Start();
     game.Restart();
-    replay(5);
+    ReplayLevel(game, 5);
 
     const std::vector<json> packs = server.ReadRecords("accounts/1/events.jsonl");
     ASSERT_THAT(packs, SizeIs(Ge(2)));
     EXPECT_EQ(packs[0].at("events"), waiting.at("events"));
     EXPECT_EQ(packs[0].at("events").at(0).at("eventType"), "Game_enter");
+}
+
+TEST(LevelEvents, APackOfDamagedEventsIsSetAsideAndNeverPosted)
+{
+    DevServer server;
+    GameStart start = Player::StartAt(3);
+    start.Settings = server.Settings();
+    Driver game(start);
+    for (int look = 0; !game.ReadData("prefs.json").contains("ACCOUNT"); ++look) {
+        ASSERT_LT(look, 120) << "the game did not register";
+        game.Do("wait 0.25");
+    }
+    game.Quit();
+    // A waiting pack whose every event is damaged, and a collecting one of 100,000 empty events.
+    const std::filesystem::path waiting = game.DataFolder() / "corvex_events_reporting.bytes";
+    const std::filesystem::path collecting = game.DataFolder() / "corvex_events.bytes";
+    ASSERT_FALSE(Platform::Files::Write(
+        waiting, R"({"clientTimestamp":0,"events":[{},{"eventType":"Game_enter"},"Game_finish"],"uuid":"w"})"));
+    json pack = {{"clientTimestamp", 0}, {"events", json::array()}, {"uuid", "c"}};
+    pack["events"].insert(pack["events"].end(), 100'000, json::object());
+    ASSERT_FALSE(Platform::Files::Write(collecting, pack.dump()));
+
+    game.Restart();
+    ReplayLevel(game, 5);
+    const std::string firstRun = game.LogText();
+    // The next start finds the events that followed, and nothing damaged.
+    game.Restart();
+    ReplayLevel(game, 1);
+    game.Quit();
+    EXPECT_THAT(game.LogText(), Not(HasSubstr("damaged")));
+
+    const std::vector<json> packs = server.ReadRecords("accounts/1/events.jsonl");
+    ASSERT_THAT(packs, Not(IsEmpty()));
+    for (const json& each : packs) {
+        EXPECT_THAT(each.at("events"), SizeIs(5));
+        EXPECT_THAT(each.at("uuid"), AllOf(Ne("w"), Ne("c")));
+    }
+    for (const std::filesystem::path& file : {waiting, collecting}) {
+        EXPECT_TRUE(Platform::Files::Exists(file.string() + ".damaged")) << file;
+    }
+    // One line for each file, the first run's.
+    std::istringstream log(firstRun);
+    std::vector<std::string> damage;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("damaged") != std::string::npos) {
+            damage.push_back(line);
+        }
+    }
+    EXPECT_THAT(damage, ElementsAre(HasSubstr("corvex_events.bytes"), HasSubstr("corvex_events_reporting.bytes")));
 }
 
 }  // namespace

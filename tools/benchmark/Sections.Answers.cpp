@@ -147,10 +147,11 @@ std::string EventPack(int count, const json& event)
     return pack.dump();
 }
 
-void MeasureEventFile(const Bench& bench, const Table& table, std::string_view label, const std::string& file)
+void MeasureEventFile(const Bench& bench, const Table& table, std::string_view label, const std::string& file,
+                      const std::string& name = "corvex_events.bytes")
 {
     GameStart start = Player::StartAt(3);
-    start.Files["corvex_events.bytes"] = file;
+    start.Files[name] = file;
     RemoteGame game = bench.Launch(start);
     Row(table, label, file.size(), Time(game, [&] { game.Do("wait 3"); }));
 }
@@ -174,6 +175,10 @@ void MeasureEventFiles(const Bench& bench)
     // Far longer than any that the game writes: set aside as damaged.
     MeasureEventFile(bench, table, "100,000 events", EventPack(100'000, level));
     MeasureEventFile(bench, table, "100,000 empty events", EventPack(100'000, json::object()));
+    MeasureEventFile(bench, table, "100,000 empty events to send", EventPack(100'000, json::object()),
+                     "corvex_events_reporting.bytes");
+    // As many as fit into the longest file that the game reads.
+    MeasureEventFile(bench, table, "1,100,000 empty events", EventPack(1'100'000, json::object()));
 }
 
 }  // namespace

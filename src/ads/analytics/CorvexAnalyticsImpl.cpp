@@ -33,10 +33,18 @@ std::string NewUuid()
     return uuid;
 }
 
-std::optional<StatsEventPack> ReadPack(const char* name)
+enum class PackRole { Collecting, Waiting };
+
+/// A pack that collects events starts with none, but one waits to be sent only once it holds some: a waiting pack
+/// without events would go to the server empty.
+std::optional<StatsEventPack> ReadPack(const char* name, PackRole role)
 {
     try {
-        return ReadPackFile(name);
+        std::optional<StatsEventPack> pack = ReadPackFile(name);
+        if (pack && role == PackRole::Waiting && pack->events.empty()) {
+            throw std::length_error("it waits to be sent, and holds no event");
+        }
+        return pack;
     } catch (const std::exception& error) {
         Log::Warning("{} is damaged, and has been set aside: {}", name, error.what());
         Files::SetAside(PersistentDataPathCombine(name));
@@ -58,8 +66,8 @@ void ChangeFiles(std::function<std::error_code()> change)
 
 void CorvexAnalyticsImpl::LoadCached()
 {
-    _cachedEvents = ReadPack(CACHE_FILE_NAME).value_or(StatsEventPack());
-    _reportingEvents = ReadPack(REPORTING_FILE_NAME);
+    _cachedEvents = ReadPack(CACHE_FILE_NAME, PackRole::Collecting).value_or(StatsEventPack());
+    _reportingEvents = ReadPack(REPORTING_FILE_NAME, PackRole::Waiting);
     reportToServerIfNeed();
 }
 

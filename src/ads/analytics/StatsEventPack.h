@@ -43,14 +43,14 @@ struct StatsEventPack {
 /// An object with the values in their order.
 Json ToJsonObject(const Platform::NamedValues& values);
 
-/// The pack in a file of the data folder: none when the file is missing or empty. Throws when it cannot be read, holds
-/// no pack or more events than the game keeps, or is longer than `LongestPackFile`, which its size shows before any of
-/// it is read: the game never wrote it so, and reading 100,000 events would hold the start for seconds.
+/// The pack in a file of the data folder: none when the file is missing or empty. Its damaged events are dropped, with
+/// one log line for them all. Throws when the file cannot be read, holds no pack, only damaged events or more than the
+/// game keeps, or is longer than `LongestPackFile`: the game never wrote it so. Its size is weighed before any of it is
+/// read, and its events are counted before any is built, since building 100,000 would hold the start for a long while.
 std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name);
 
 void to_json(Json& json, const StatsEvent& event);
 void from_json(const Json& json, StatsEvent& event);
 void to_json(Json& json, const StatsEventPack& pack);
-void from_json(const Json& json, StatsEventPack& pack);
 
 }  // namespace Velmora

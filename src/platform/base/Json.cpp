@@ -10,30 +10,38 @@ class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
     using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
 
 public:
-    BoundedBuilder(Json& result, int deepest) : Builder(result), _deepest(deepest) {}
+    BoundedBuilder(Json& result, int deepest, JsonWatch* watch) : Builder(result), _deepest(deepest), _watch(watch) {}
 
-    bool null() { return Admit() && Builder::null(); }
-    bool boolean(bool value) { return Admit() && Builder::boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return Admit() && Builder::number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Admit() && Builder::number_unsigned(value); }
+    bool null() { return Begin() && Builder::null(); }
+    bool boolean(bool value) { return Begin() && Builder::boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Begin() && Builder::number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Begin() && Builder::number_unsigned(value); }
     bool number_float(Json::number_float_t value, const Json::string_t& text)
     {
-        return Admit() && Builder::number_float(value, text);
+        return Begin() && Builder::number_float(value, text);
     }
-    bool string(Json::string_t& value) { return Admit() && Builder::string(value); }
-    bool binary(Json::binary_t& value) { return Admit() && Builder::binary(value); }
-    bool key(Json::string_t& name) { return Admit() && Builder::key(name); }
+    bool string(Json::string_t& value) { return Begin() && Builder::string(value); }
+    bool binary(Json::binary_t& value) { return Begin() && Builder::binary(value); }
+
+    bool key(Json::string_t& name)
+    {
+        Admit();
+        if (_watch) {
+            _watch->Key(name, _open);
+        }
+        return Builder::key(name);
+    }
 
     bool start_object(std::size_t size)
     {
-        Admit();
+        Begin();
         ++_open;
         return Builder::start_object(size);
     }
 
     bool start_array(std::size_t size)
     {
-        Admit();
+        Begin();
         ++_open;
         return Builder::start_array(size);
     }
@@ -60,16 +68,26 @@ private:
         return true;
     }
 
+    bool Begin() const
+    {
+        Admit();
+        if (_watch) {
+            _watch->Value(_open);
+        }
+        return true;
+    }
+
     const int _deepest;
+    JsonWatch* const _watch;
     int _open = 0;
 };
 
 }  // namespace
 
-Json ParseJson(std::string_view text, int deepest)
+Json ParseJson(std::string_view text, int deepest, JsonWatch* watch)
 {
     Json result;
-    BoundedBuilder builder(result, deepest);
+    BoundedBuilder builder(result, deepest, watch);
     Json::sax_parse(text, &builder);
     return result;
 }

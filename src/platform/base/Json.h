@@ -73,8 +73,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Sees a document as `ParseJson` reads it, before each part is built, so that a reader can refuse it at once by
+/// throwing.
+class JsonWatch {
+public:
+    /// A value begins, inside `open` arrays and objects.
+    virtual void Value(int open) = 0;
+    /// A member of the innermost of `open` arrays and objects is named.
+    virtual void Key(std::string_view name, int open) = 0;
+
+protected:
+    ~JsonWatch() = default;
+};
+
 /// `Json::parse(text)`, with its exceptions, but a value that lies inside more than `deepest` arrays and objects throws
-/// `JsonTooDeep`. The time grows with the length of the text alone, whatever it holds.
-Json ParseJson(std::string_view text, int deepest);
+/// `JsonTooDeep`, and what `watch` throws ends the parse. The time grows with the length of the text alone, whatever it
+/// holds.
+Json ParseJson(std::string_view text, int deepest, JsonWatch* watch = nullptr);
 
 }  // namespace Velmora
