@@ -473,7 +473,7 @@ TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
     for (const json& ids : {json::array({0}), json(std::vector<std::string>(300'000, "x"))}) {
         SCOPED_TRACE(fmt::format("the save's ids: {} members, the first {}", ids.size(), ids[0].dump()));
         const DevServer server;
-        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35}})");
+        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
         Driver game(StartOn(server, {{"coins", 1000}}));
         SignInAndUpload(server, game, 1000);
         game.Quit();
@@ -483,7 +483,7 @@ TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
 
         game.Restart();
         ClaimBonus(game, "SPRING");
-        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1035; });
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1200; });
         PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
         ASSERT_THAT(ProgressOn(server)["claim_ids"], SizeIs(1));
         EXPECT_GE(ProgressOn(server)["claim_ids"][0], 1);
@@ -498,7 +498,7 @@ TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
         game.Restart();
         Player::EnterLevel(game);
         EXPECT_EQ(game.State()["level"]["number"], 4);
-        EXPECT_EQ(game.State()["coins"], 1035);
+        EXPECT_EQ(game.State()["coins"], 1200);
     }
 }
 
