@@ -203,6 +203,22 @@ TEST_F(CloudSyncTest, KeepsTheSaveWithinWhatOneAnswerMayHoldWhateverTheServerAdd
     EXPECT_EQ(Player().Coins(), Rounds - 1 + 100) << "the device's own changes stay";
 }
 
+TEST_F(CloudSyncTest, MergesASaveThatOnlyItsDamagedMembersMadeLongerThanAnAnswer)
+{
+    nlohmann::json save = {{"lv", 5}, {"coins", 1000}, {"claim_ids", nlohmann::json::array()}};
+    save["claim_ids"].insert(save["claim_ids"].end(), 300'000, "x");
+    ASSERT_GT(save.dump().size(), NetworkManager::MostAnswerBytes);
+    WriteSave(save.dump());
+    Launch(SignedIn);
+    Answer("accountData", R"({"payload":{"lv":5,"coins":1000}})");
+    const std::string saved = Platform::Files::ReadText(SaveFile()).value_or("");
+    ASSERT_LT(saved.size(), 100u) << "the damaged members are still in the save";
+    EXPECT_EQ(saved, R"({"coins":1000,"lv":5})");
+
+    Player().SetCoins(1200);
+    EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"coins":1200,"lv":5})"));
+}
+
 struct CopyCase {
     const char* Save;
     const char* Copy;
@@ -252,7 +268,7 @@ TEST_F(CloudCopies, TakeNoValueOfAWrongKindOrRangeAndMendTheAccountsCopy)
          R"({"coins":100,"gems":5,"lv":13})"},
         {Save, R"({"lv":13,"coins":2147483648,"boss":true,"themes":{"1":1}})", R"({"lv":13,"coins":100})",
          R"({"coins":100,"lv":13})"},
-        {Save, R"({"lv":12,"cars":"all","men":["2"],"gem_lvs":{"0":"1"}})", R"({"lv":12,"coins":100,"gems":5})",
+        {Save, R"({"lv":12,"cars":"all","men":[true],"gem_lvs":{"0":"one"}})", R"({"lv":12,"coins":100,"gems":5})",
          R"({"coins":100,"gems":5,"lv":12})"},
         {Save, R"({"lv":12,"building":{"city":"1","lvs":"1,2"},"exhausts":[3]})",
          R"({"lv":12,"coins":100,"gems":5,"exhausts":[3]})", R"({"coins":100,"gems":5,"lv":12})"},
@@ -268,10 +284,54 @@ TEST_F(CloudCopies, TakeTheSoundMembersOfASetOrADictionaryWithoutTheOthers)
     constexpr char Save[] = R"({"lv":12,"coins":100,"cars":[3],"claim_ids":[7]})";
     ExpectMerges({
         {Save, R"({"lv":13,"cars":[1,-2],"men":[[4],4,4.0],"claim_ids":[7,0,"7"]})",
-         R"({"lv":13,"cars":[1],"men":[4],"claim_ids":[7]})", nullptr},
+         R"({"lv":13,"cars":[1,3],"men":[4],"claim_ids":[7]})", R"({"cars":[1,3],"lv":13})"},
         {Save, R"({"lv":12,"cars":[1,"2",null],"gem_lvs":{"0":2,"1":-1},"claim_ids":[9007199254740992,8]})",
-         R"({"lv":12,"coins":100,"cars":[3,1],"claim_ids":[7,8],"gem_lvs":{"0":2}})",
+         R"({"lv":12,"coins":100,"cars":[3,1,2],"claim_ids":[7,8],"gem_lvs":{"0":2}})",
          R"({"coins":100,"cars":[3],"claim_ids":[7],"lv":12})"},
+    });
+}
+
+TEST_F(CloudCopies, ReadAWholeNumberInAnyFormThatTheGameReadsAsThatNumber)
+{
+    // A claim of 200 that has not been sent, and whose money the balance holds.
+    constexpr char Claim[] = R"({"lv":7,"coins":1200,"claim_ids":[12345],"unsent":{"12345":{"coins":200}}})";
+    constexpr char Save[] = R"({"lv":7,"cars":[3],"gem_lvs":{"0,1":1}})";
+    ExpectMerges({
+        {Claim, R"({"lv":8,"coins":1200,"claim_ids":[12345.0]})", R"({"lv":8,"coins":1200,"claim_ids":[12345]})"},
+        {Claim, R"({"lv":8,"coins":1200,"claim_ids":["12345"]})", R"({"lv":8,"coins":1200,"claim_ids":[12345]})"},
+        {Claim, R"({"lv":7,"coins":1300,"claim_ids":[" +12345 ",12345]})",
+         R"({"lv":7,"coins":1300,"claim_ids":[12345]})"},
+        {Save, R"({"lv":8,"cars":[3,5.0,"6",6,7e0],"gem_lvs":{"0,1":1,"0,2":4.0,"0,3":"2"}})",
+         R"({"lv":8,"cars":[3,5,6,7],"gem_lvs":{"0,1":1,"0,2":4,"0,3":2}})"},
+        // What goes up is written as plain integers, the device's own members too.
+        {R"({"lv":7,"cars":["5",3],"gem_lvs":{"0,1":1.0}})", R"({"lv":7,"cars":[3.0],"gem_lvs":{"0,2":"4"}})",
+         R"({"lv":7,"cars":[5,3],"gem_lvs":{"0,1":1,"0,2":4}})", R"({"cars":[5],"gem_lvs":{"0,1":1},"lv":7})"},
+        // A fraction, a number out of range, and whatever else is not a whole number, are still left out.
+        {Save,
+         R"({"lv":8,"cars":[3,5.5,"5.0","5x","",-1,-1.0,"2147483648",true,null,[5],{"5":5},1e300],
+             "gem_lvs":{"0,1":1,"0,2":4.5,"0,3":"4.0","0,4":false},"claim_ids":[9007199254740992.0,"0",8]})",
+         R"({"lv":8,"cars":[3],"gem_lvs":{"0,1":1},"claim_ids":[8]})"},
+    });
+}
+
+TEST_F(CloudCopies, KeepWhatTheDeviceOwnsWhereTheCopysMembersWereDropped)
+{
+    // The device owns car 5, theme 12 and the gem building "0,2" at level 4; the copy is further on.
+    constexpr char Save[] =
+        R"({"lv":12,"coins":100,"cars":[5],"themes":[12],"men":[1],"gem_lvs":{"0,2":4,"0,3":1},"claim_ids":[7]})";
+    ExpectMerges({
+        {Save,
+         R"({"lv":13,"cars":[3,"x"],"themes":[9,null],"exhausts":[2],"men":[1,"x"],
+             "gem_lvs":{"0,1":2,"0,2":"x"},"claim_ids":[8,"x"]})",
+         R"({"lv":13,"cars":[3,5],"themes":[9,12],"exhausts":[2],"men":[1],"gem_lvs":{"0,1":2,"0,2":4},"claim_ids":[8]})",
+         R"({"cars":[3,5],"themes":[9,12],"gem_lvs":{"0,1":2,"0,2":4},"lv":13})"},
+        // Where nothing was dropped, the copy wins whole.
+        {Save, R"({"lv":13,"cars":[3],"gem_lvs":{"0,1":2}})", R"({"lv":13,"cars":[3],"gem_lvs":{"0,1":2}})"},
+        // A claim that the copy lacks is paid again, whatever was dropped beside the ids that it holds.
+        {R"({"lv":12,"coins":300,"claim_ids":[7],"unsent":{"7":{"coins":200}}})",
+         R"({"lv":13,"coins":100,"claim_ids":[8,"x"]})",
+         R"({"lv":13,"coins":300,"claim_ids":[8,7],"unsent":{"7":{"coins":200}}})",
+         R"({"coins":300,"claim_ids":[7],"lv":13})"},
     });
 }
 

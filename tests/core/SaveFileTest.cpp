@@ -80,6 +80,29 @@ TEST_F(SaveFileTest, GivesWayToTheBackupWhenDamagedAndNeverReplacesIt)
     }
 }
 
+TEST_F(SaveFileTest, KeepsOnlyTheSoundMembersOfItsSetsAndDictionariesFromTheStart)
+{
+    // The other values are read as the game reads them, so they stay as they are.
+    for (const auto& [saved, read] : {
+             std::pair{R"({"lv":"4","coins":12.5,"cars":[3,"5",5.0,5.5,"x"],"men":"all","claim_ids":["x",null],)"
+                       R"("gem_lvs":{"0,2":4.0,"0,3":"x"}})",
+                       R"({"lv":"4","coins":12.5,"cars":[3,5],"gem_lvs":{"0,2":4}})"},
+             {R"({"lv":4,"cars":[3,5],"claim_ids":[],"gem_lvs":{}})", nullptr},
+         }) {
+        SCOPED_TRACE(saved);
+        StopManagers();
+        ASSERT_FALSE(Files::Remove(BackupFile()));
+        WriteSave(saved);
+        StartManagers();
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), 4);
+        EXPECT_TRUE(Player().IsCarSkinUnlocked(5));
+        EXPECT_EQ(Document().GetDictionaryIntMember("gem_lvs", "0,2", 0), read ? 4 : 0);
+        RunFrame();
+        EXPECT_EQ(Stored(SaveFile()), read ? read : saved);
+        EXPECT_EQ(Stored(BackupFile()), read ? saved : "nothing") << "a sound save is not written again";
+    }
+}
+
 TEST_F(SaveFileTest, IsTriedAgainAtExitAfterAFailedWrite)
 {
     WriteSave(R"({"lv":8})");

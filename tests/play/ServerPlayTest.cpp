@@ -469,31 +469,118 @@ TEST(ServerPlay, AClaimThatTheAccountHoldsIsPaidOnceWhateverElseItsSetOfIdsHolds
 
 TEST(ServerPlay, AClaimReachesTheAccountWhateverElseTheSavesSetOfIdsHolds)
 {
-    const DevServer server;
-    server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 35}})");
-    Driver game(StartOn(server, {{"coins", 1000}}));
-    SignInAndUpload(server, game, 1000);
-    game.Quit();
-    json save = game.ReadData("sync_data");
-    save["claim_ids"] = {0};
-    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", save.dump()));
+    // The second set alone makes the save longer than any answer.
+    for (const json& ids : {json::array({0}), json(std::vector<std::string>(300'000, "x"))}) {
+        SCOPED_TRACE(fmt::format("the save's ids: {} members, the first {}", ids.size(), ids[0].dump()));
+        const DevServer server;
+        server.Folder().Write("bonuses.json", R"({"SPRING": {"type": "COINS", "count": 200}})");
+        Driver game(StartOn(server, {{"coins", 1000}}));
+        SignInAndUpload(server, game, 1000);
+        game.Quit();
+        json save = game.ReadData("sync_data");
+        save["claim_ids"] = ids;
+        ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", save.dump()));
 
-    game.Restart();
-    ClaimBonus(game, "SPRING");
-    PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1035; });
-    PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
-    ASSERT_THAT(ProgressOn(server)["claim_ids"], SizeIs(1));
-    EXPECT_GE(ProgressOn(server)["claim_ids"][0], 1);
-    game.Quit();
+        game.Restart();
+        ClaimBonus(game, "SPRING");
+        PlayUntil(game, [&] { return ProgressOn(server).value("coins", 0) == 1200; });
+        PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
+        ASSERT_THAT(ProgressOn(server)["claim_ids"], SizeIs(1));
+        EXPECT_GE(ProgressOn(server)["claim_ids"][0], 1);
+        game.Quit();
+        EXPECT_EQ(game.ReadData("sync_data")["claim_ids"], ProgressOn(server)["claim_ids"]);
+        EXPECT_LT(Platform::Files::ReadText(game.DataFolder() / "sync_data")->size(), 1000u);
 
-    // The account goes a level further on another device, and keeps the claim.
-    json copy = ProgressOn(server);
-    copy.update(Player::StartAt(4).SyncData);
+        // The account goes a level further on another device, and keeps the claim.
+        json copy = ProgressOn(server);
+        copy.update(Player::StartAt(4).SyncData);
+        server.Folder().Write("accounts/1/progress.json", copy.dump());
+        game.Restart();
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 4);
+        EXPECT_EQ(game.State()["coins"], 1200);
+    }
+}
+
+/// A signed-in player whose save and whose account's copy are as given, from the next start on.
+void StartWith(const DevServer& server, Driver& game, const json& save, const json& copy)
+{
+    SignIn(game);
+    PlayUntil(game, [&] { return ProgressOn(server).contains("coins"); });
+    game.Quit();
     server.Folder().Write("accounts/1/progress.json", copy.dump());
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data", save.dump()));
     game.Restart();
     Player::EnterLevel(game);
-    EXPECT_EQ(game.State()["level"]["number"], 4);
-    EXPECT_EQ(game.State()["coins"], 1035);
+}
+
+/// `progress` at the start of the level.
+json At(int level, const json& progress)
+{
+    json whole = Player::StartAt(level).SyncData;
+    whole.update(progress);
+    return whole;
+}
+
+TEST(ServerPlay, AClaimIsPaidOnceWhateverFormOfItsIdTheAccountHolds)
+{
+    // A claim of 200 that has not been sent, whose money the balance holds, and which the account's copy holds too.
+    const json save = At(7, R"({"coins":1200,"claim_ids":[12345],"unsent":{"12345":{"coins":200}}})"_json);
+    for (const auto& [copy, coins] : {
+             std::pair{At(8, R"({"coins":1200,"claim_ids":[12345.0]})"_json), 1200},
+             {At(8, R"({"coins":1200,"claim_ids":["12345"]})"_json), 1200},
+             {At(7, R"({"coins":1300,"claim_ids":[12345.0]})"_json), 1300},
+         }) {
+        SCOPED_TRACE("the account holding " + copy.dump());
+        const DevServer server;
+        Driver game(StartOn(server, {{"coins", 1000}}));
+        StartWith(server, game, save, copy);
+        PlayUntil(game, [&] { return !game.ReadData("sync_data").contains("unsent"); });
+        EXPECT_EQ(game.State()["coins"], coins);
+        game.Quit();
+        EXPECT_EQ(game.ReadData("sync_data")["coins"], coins);
+        EXPECT_EQ(game.ReadData("sync_data")["claim_ids"], json::array({12345}));
+        EXPECT_EQ(ProgressOn(server).value("coins", 0), coins);
+    }
+}
+
+TEST(ServerPlay, ASkinOrABuildingsLevelInAnotherFormIsTakenFromTheAccount)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 100}}));
+    StartWith(server, game, At(7, R"({"coins":100})"_json),
+              At(8, R"({"coins":100,"cars":[3,5.0],"gem_lvs":{"0,2":4.0}})"_json));
+    PlayUntil(game, [&] { return game.ReadData("sync_data")["lv"] == 8; });
+    EXPECT_EQ(game.ReadData("sync_data")["cars"], json::array({3, 5}));
+    EXPECT_EQ(game.ReadData("sync_data")["gem_lvs"], R"({"0,2":4})"_json);
+}
+
+TEST(ServerPlay, ADamagedMemberOfTheAccountsCopyTakesNothingThatTheDeviceOwns)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 100}}));
+    SignInAndUpload(server, game, 100);
+    game.Quit();
+    // Skin 5, bought for 2,000 coins and worn, and the gem building "0,2" at level 4.
+    json preferences = game.ReadData("prefs.json");
+    preferences["carSkin"] = 5;
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "prefs.json", preferences.dump()));
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / "sync_data",
+                                        At(12, R"({"coins":100,"cars":[5],"gem_lvs":{"0,2":4}})"_json).dump()));
+    server.Folder().Write("accounts/1/progress.json",
+                          At(13, R"({"coins":100,"cars":[3,"x"],"gem_lvs":{"0,1":2,"0,2":"x"}})"_json).dump());
+
+    game.Restart();
+    Player::EnterLevel(game);
+    PlayUntil(game, [&] { return Sorted(ProgressOn(server))["cars"] == json::array({3, 5, "x"}); });
+    EXPECT_THAT(game.State()["skins"]["car_meshes"],
+                Each(ResultOf([](const json& mesh) { return mesh.get<std::string>(); }, HasSubstr("Cars/5/"))));
+    game.Quit();
+    const json saved = game.ReadData("sync_data");
+    EXPECT_EQ(saved["lv"], 13);
+    EXPECT_EQ(saved["cars"], json::array({3, 5}));
+    EXPECT_EQ(saved["gem_lvs"], R"({"0,1":2,"0,2":4})"_json);
+    EXPECT_EQ(ProgressOn(server)["gem_lvs"]["0,2"], 4);
 }
 
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <string>
 #include <thread>
 
 namespace Velmora::Benchmark {
@@ -113,6 +114,8 @@ void MeasureCloudCopies(const Bench& bench, const Table& table)
     const auto otherCar = [](int number) { return 500'000 + number; };
     MeasureCloudCopy(bench, table, "a cloud set of 2 cars", {{"cars", SetOf(2, car)}});
     MeasureCloudCopy(bench, table, "a cloud set of 60,000 cars", {{"cars", SetOf(60'000, car)}});
+    MeasureCloudCopy(bench, table, "60,000 cars written as texts",
+                     {{"cars", SetOf(60'000, [&car](int number) { return std::to_string(car(number)); })}});
     // The save may be as large as the longest copy that the game takes, and the merge goes through both.
     MeasureCloudCopy(bench, table, "100,000 cars on each side", {{"cars", SetOf(100'000, car)}},
                      {{"cars", SetOf(100'000, otherCar)}});
@@ -122,6 +125,9 @@ void MeasureCloudCopies(const Bench& bench, const Table& table)
     const auto otherPair = [](int number) { return json::array({-number, number}); };
     MeasureCloudCopy(bench, table, "60,000 small arrays on each side", {{"pairs", SetOf(60'000, pair)}},
                      {{"pairs", SetOf(60'000, otherPair)}});
+    // A save that damaged members made longer than any answer, which the start trims.
+    MeasureCloudCopy(bench, table, "a save of 300,000 damaged claim ids", json::object(),
+                     {{"claim_ids", SetOf(300'000, [](int) { return "x"; })}});
 }
 
 void MeasureBonus(const Bench& bench, const Table& table, int members)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 namespace Velmora {
 
@@ -46,6 +47,46 @@ Json EntriesToKeep(const Json& document, const std::vector<std::string>& refused
         }
     }
     return kept;
+}
+
+/// Where members of a set or a dictionary of what the player owns were dropped from a copy that wins whole, the
+/// device's own stand beside the copy's sound ones, since the copy's may have been among them: every member of a set,
+/// and the value of each name whose value was dropped. The account's copy is mended with the result.
+void KeepOwnedMembers(const Json& payload, const Json& document, const std::vector<std::string>& trimmed, Json& merged,
+                      Json& updates)
+{
+    for (const std::string& key : trimmed) {
+        const auto mine = document.find(key);
+        if (!SyncSchema::IsOwned(key) || mine == document.end()) {
+            continue;
+        }
+        Json& theirs = merged[key];
+        bool isAdded = false;
+        if (theirs.is_array() && mine->is_array()) {
+            std::unordered_set<std::int64_t> held;
+            for (const Json& member : theirs) {
+                held.insert(NumberOf<std::int64_t>(member).value_or(0));
+            }
+            for (const Json& member : *mine) {
+                const std::optional<std::int64_t> number = NumberOf<std::int64_t>(member);
+                if (number && held.insert(*number).second) {
+                    theirs.push_back(*number);
+                    isAdded = true;
+                }
+            }
+        } else if (theirs.is_object() && mine->is_object()) {
+            for (const auto& copied : payload.at(key).items()) {
+                const auto own = mine->find(copied.key());
+                if (own != mine->end() && !theirs.contains(copied.key())) {
+                    theirs[copied.key()] = *own;
+                    isAdded = true;
+                }
+            }
+        }
+        if (isAdded) {
+            updates[key] = theirs;
+        }
+    }
 }
 
 /// The ids of the claims whose money a document's balances hold.
@@ -124,11 +165,12 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
         return false;
     }
     Json copy = WithoutDeviceKeys(*payload);
-    const auto [refused, trimmed] = SyncSchema::KeepSoundParts(copy);
+    const SyncSchema::SoundCheck check = SyncSchema::KeepSoundParts(copy);
+    const std::vector<std::string>& refused = check.Refused;
     for (const std::string& key : refused) {
         Log::Warning("The account's copy of the progress holds a damaged \"{}\"", key);
     }
-    for (const std::string& key : trimmed) {
+    for (const std::string& key : check.Trimmed) {
         Log::Warning("The account's copy of the progress holds damaged members of \"{}\", which are left out", key);
     }
     if (IsAmong(refused, merger.PrimaryKey)) {
@@ -138,6 +180,10 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
     Json merged = document;
     Json lacking;
     const MergeOutcome outcome = merger.Merge(copy, merged, lacking);
+    if (outcome.IsReplaced) {
+        KeepOwnedMembers(*payload, document, check.Trimmed, merged,
+                         lacking);  // On the same level the merge unites them.
+    }
     const Json kept = EntriesToKeep(document, refused);
     for (const auto& [key, value] : kept.items()) {
         if (outcome.IsReplaced && !SyncSchema::IsDeviceOnly(key)) {

@@ -1,6 +1,7 @@
 // The document on the device. The workers run tasks in order, so no write overtakes another write or a deletion.
 #include "core/sync/SyncDataManager.h"
 
+#include "core/sync/SyncSchema.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
@@ -50,6 +51,7 @@ void SyncDataManager::Startup()
 {
     _dataFileName = Platform::Folders::Get().Data() / "sync_data";
     Load();
+    KeepSoundMembers();
     NameUnsentClaims();
     SyncWithServer([this](bool) { SetStatus(ManagerStatus::Started); });
 }
@@ -83,6 +85,22 @@ void SyncDataManager::Load()
         document = ReadDocument(GetBackupFileName());
     }
     Data() = document.value_or(Json::object());
+}
+
+void SyncDataManager::KeepSoundMembers()
+{
+    const SyncSchema::SoundCheck check = SyncSchema::KeepSoundMembers(Data());
+    for (const std::string& key : check.Refused) {
+        Log::Warning("The saved progress holds a damaged \"{}\", which is left out", key);
+    }
+    for (const std::string& key : check.Trimmed) {
+        Log::Warning("The saved progress holds damaged members of \"{}\", which are left out", key);
+    }
+    // Saved at once, for a damaged member may be all that makes the file long, and slow to write.
+    if (check.IsChanged()) {
+        ++_revision;
+        SaveData();
+    }
 }
 
 void SyncDataManager::NotifyChanged()

@@ -67,6 +67,9 @@ private:
 
     std::filesystem::path GetBackupFileName() const;
     void Load();
+    /// Reads the sets and dictionaries as a copy's are read, once at the start, so that what a damaged disk left in
+    /// them leaves the save.
+    void KeepSoundMembers();
     void Write();
     void OnWritten(std::uint64_t revision, const Platform::Files::BackedUp& written);
     Routine SaveAgainSoon();

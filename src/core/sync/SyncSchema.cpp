@@ -1,6 +1,7 @@
 // A copy from the server, or a file on a damaged disk, may hold anything; these are the values that the game writes.
 #include "core/sync/SyncSchema.h"
 
+#include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/TextUtils.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Json.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <unordered_set>
 
 namespace Velmora::SyncSchema {
 
@@ -16,33 +18,28 @@ using namespace SyncUserDataKeys;
 
 namespace {
 
+/// The numbers that a key's value, or each of its members, may hold.
+struct Range {
+    std::int64_t Least;
+    std::int64_t Most;
+
+    bool Holds(std::int64_t number) const { return number >= Least && number <= Most; }
+};
+
+constexpr Range Counts{0, LargestCount};
+constexpr Range Amounts{0, std::numeric_limits<int>::max()};
+/// A claim's id, as `SyncDataManager` draws them.
+constexpr Range ClaimIds{1, LargestClaimId};
+
 /// A whole number as the document holds it, within a range. A double, a text or a boolean is of another kind, even
 /// when it reads as a number.
-bool IsWhole(const Json& value, std::int64_t least, std::int64_t most)
+bool IsWhole(const Json& value, Range range)
 {
     if (!value.is_number_integer()) {
         return false;
     }
     const std::optional<std::int64_t> number = NumberOf<std::int64_t>(value);
-    return number && *number >= least && *number <= most;
-}
-
-constexpr std::int64_t LargestAmount = std::numeric_limits<int>::max();
-
-bool IsCount(const Json& value)
-{
-    return IsWhole(value, 0, LargestCount);
-}
-
-bool IsAmount(const Json& value)
-{
-    return IsWhole(value, 0, LargestAmount);
-}
-
-/// A claim's id, as `SyncDataManager` draws them.
-bool IsClaimId(const Json& value)
-{
-    return IsWhole(value, 1, LargestClaimId);
+    return number && range.Holds(*number);
 }
 
 /// Building levels as the city writes them: whole numbers joined by commas.
@@ -68,7 +65,8 @@ bool IsBuildingRecord(const Json& value)
         const auto member = value.find(std::string(name));
         return member == value.end() || check(*member);
     };
-    return isValidMember(BUILDING_CITY, IsAmount) && isValidMember(BUILDING_LEVELS, IsLevelList) &&
+    const auto isCity = [](const Json& city) { return IsWhole(city, Amounts); };
+    return isValidMember(BUILDING_CITY, isCity) && isValidMember(BUILDING_LEVELS, IsLevelList) &&
            isValidMember(BUILDING_GEM_LEVELS, IsLevelList);
 }
 
@@ -76,51 +74,96 @@ bool IsBuildingRecord(const Json& value)
 /// takes no other with it.
 enum class Shape {
     Whole,
-    /// A list, each of whose members is checked.
+    /// A list, each of whose members is a number.
     Set,
-    /// A dictionary, each of whose values is checked.
+    /// A dictionary, each of whose values is a number.
     Dictionary,
 };
 
 struct Rule {
     std::string_view Key;
     Shape Kind;
-    /// Of the whole value, or of each member.
-    bool (*Check)(const Json&);
+    /// Of a number that is the whole value, or of each member.
+    Range Numbers{};
+    /// In place of `Numbers`, for a whole value that is no number.
+    bool (*Check)(const Json&) = nullptr;
+    /// What the player owns, which a member that a copy lost must not take from the device.
+    bool IsOwned = false;
 };
 
 constexpr std::array SharedRules{
-    Rule{LEVEL, Shape::Whole, IsCount},
-    Rule{COMPLETED_CLASSIC, Shape::Whole, IsCount},
-    Rule{COMPLETED_BOSS, Shape::Whole, IsCount},
-    Rule{COINS, Shape::Whole, IsAmount},
-    Rule{GEMS, Shape::Whole, IsAmount},
+    Rule{.Key = LEVEL, .Kind = Shape::Whole, .Numbers = Counts},
+    Rule{.Key = COMPLETED_CLASSIC, .Kind = Shape::Whole, .Numbers = Counts},
+    Rule{.Key = COMPLETED_BOSS, .Kind = Shape::Whole, .Numbers = Counts},
+    Rule{.Key = COINS, .Kind = Shape::Whole, .Numbers = Amounts},
+    Rule{.Key = GEMS, .Kind = Shape::Whole, .Numbers = Amounts},
     // The owned skins, by id.
-    Rule{CARS, Shape::Set, IsAmount},
-    Rule{THEMES, Shape::Set, IsAmount},
-    Rule{EXHAUSTS, Shape::Set, IsAmount},
-    Rule{MEN, Shape::Set, IsAmount},
-    Rule{BUILDING, Shape::Whole, IsBuildingRecord},
+    Rule{.Key = CARS, .Kind = Shape::Set, .Numbers = Amounts, .IsOwned = true},
+    Rule{.Key = THEMES, .Kind = Shape::Set, .Numbers = Amounts, .IsOwned = true},
+    Rule{.Key = EXHAUSTS, .Kind = Shape::Set, .Numbers = Amounts, .IsOwned = true},
+    Rule{.Key = MEN, .Kind = Shape::Set, .Numbers = Amounts, .IsOwned = true},
+    Rule{.Key = BUILDING, .Kind = Shape::Whole, .Check = IsBuildingRecord},
     // Each gem building's level, by the building's key.
-    Rule{BUILDING_GEM_LEVELS, Shape::Dictionary, IsAmount},
-    Rule{CLAIM_IDS, Shape::Set, IsClaimId},
+    Rule{.Key = BUILDING_GEM_LEVELS, .Kind = Shape::Dictionary, .Numbers = Amounts, .IsOwned = true},
+    Rule{.Key = CLAIM_IDS, .Kind = Shape::Set, .Numbers = ClaimIds},
 };
 
-/// Of a list or a dictionary, the members that pass the rule's check.
-Json SoundMembersOf(const Rule& rule, const Json& value)
+bool IsSoundWhole(const Rule& rule, const Json& value)
 {
-    Json sound = rule.Kind == Shape::Set ? Json::array() : Json::object();
-    for (auto member = value.begin(); member != value.end(); ++member) {
-        if (!rule.Check(*member)) {
-            continue;
-        }
-        if (rule.Kind == Shape::Set) {
-            sound.push_back(*member);
-        } else {
-            sound[member.key()] = *member;
+    return rule.Check ? rule.Check(value) : IsWhole(value, rule.Numbers);
+}
+
+/// A member as the game reads a number, "12", 12.0 and 12 alike, when it lies within the rule's range.
+std::optional<std::int64_t> SoundMemberOf(const Rule& rule, const Json& member)
+{
+    const std::optional<std::int64_t> number = DictionaryExtension::WholeOf(member);
+    return number && rule.Numbers.Holds(*number) ? number : std::nullopt;
+}
+
+/// The members of a set but the first of each number.
+Json Distinct(const Json& set)
+{
+    std::unordered_set<std::int64_t> seen;
+    Json distinct = Json::array();
+    for (const Json& member : set) {
+        if (seen.insert(*NumberOf<std::int64_t>(member)).second) {
+            distinct.push_back(member);
         }
     }
-    return sound;
+    return distinct;
+}
+
+/// What the game reads of a value.
+struct Part {
+    Json Sound;
+    /// Members that were not sound were left out.
+    bool IsTrimmed = false;
+    /// Sound members were written in another form than a plain integer, and now are.
+    bool IsRewritten = false;
+};
+
+/// Of a list or a dictionary, the members that pass the rule's check, each as a plain integer.
+Part SoundMembersOf(const Rule& rule, const Json& value)
+{
+    Part part{.Sound = rule.Kind == Shape::Set ? Json::array() : Json::object()};
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        const std::optional<std::int64_t> number = SoundMemberOf(rule, *member);
+        part.IsTrimmed |= !number;
+        if (!number) {
+            continue;
+        }
+        part.IsRewritten |= !member->is_number_integer();
+        if (rule.Kind == Shape::Set) {
+            part.Sound.push_back(*number);
+        } else {
+            part.Sound[member.key()] = *number;
+        }
+    }
+    // A member written in another form may repeat one that was written plainly.
+    if (part.IsRewritten && rule.Kind == Shape::Set) {
+        part.Sound = Distinct(part.Sound);
+    }
+    return part;
 }
 
 bool IsOfShape(const Rule& rule, const Json& value)
@@ -138,16 +181,42 @@ bool IsOfShape(const Rule& rule, const Json& value)
 
 /// None when not even a part of the value is sound: a value of the wrong kind, or a set or dictionary that holds
 /// members and not one of them sound.
-std::optional<Json> SoundPartOf(const Rule& rule, const Json& value)
+std::optional<Part> PartOf(const Rule& rule, const Json& value)
 {
     if (!IsOfShape(rule, value)) {
         return std::nullopt;
     }
     if (rule.Kind == Shape::Whole) {
-        return rule.Check(value) ? std::optional(value) : std::nullopt;
+        return IsSoundWhole(rule, value) ? std::optional(Part{.Sound = value}) : std::nullopt;
     }
-    Json sound = SoundMembersOf(rule, value);
-    return sound.empty() && !value.empty() ? std::nullopt : std::optional(std::move(sound));
+    Part part = SoundMembersOf(rule, value);
+    return part.Sound.empty() && !value.empty() ? std::nullopt : std::optional(std::move(part));
+}
+
+/// Leaves in the document only the sound part of each value that the chosen rules check.
+SoundCheck KeepSoundPartsBy(Json& document, bool (*isChosen)(const Rule&))
+{
+    SoundCheck check;
+    for (const Rule& rule : SharedRules) {
+        const auto value = document.find(std::string(rule.Key));
+        if (value == document.end() || !isChosen(rule)) {
+            continue;
+        }
+        std::optional<Part> part = PartOf(rule, *value);
+        if (!part) {
+            check.Refused.emplace_back(rule.Key);
+            document.erase(value);
+            continue;
+        }
+        if (part->IsTrimmed) {
+            check.Trimmed.emplace_back(rule.Key);
+        }
+        if (part->IsTrimmed || part->IsRewritten) {
+            check.IsRewritten |= part->IsRewritten;
+            *value = std::move(part->Sound);
+        }
+    }
+    return check;
 }
 
 constexpr std::array DeviceKeys{LEVEL_GEMS, CLAIMS, PRIZES, UNSENT};
@@ -179,14 +248,24 @@ bool IsValid(std::string_view key, const Json& value)
     if (!rule) {
         return true;
     }
-    const std::optional<Json> sound = SoundPartOf(*rule, value);
-    return sound && sound->size() == value.size();
+    const std::optional<Part> part = PartOf(*rule, value);
+    return part && !part->IsTrimmed && !part->IsRewritten;
 }
 
 std::optional<Json> SoundPartOf(std::string_view key, const Json& value)
 {
     const Rule* rule = RuleOf(key);
-    return rule ? SoundPartOf(*rule, value) : std::optional(value);
+    if (!rule) {
+        return value;
+    }
+    std::optional<Part> part = PartOf(*rule, value);
+    return part ? std::optional(std::move(part->Sound)) : std::nullopt;
+}
+
+bool IsOwned(std::string_view key)
+{
+    const Rule* rule = RuleOf(key);
+    return rule && rule->IsOwned;
 }
 
 Json SharedPartOf(const Json& document)
@@ -205,21 +284,12 @@ Json SharedPartOf(const Json& document)
 
 SoundCheck KeepSoundParts(Json& copy)
 {
-    SoundCheck check;
-    for (const Rule& rule : SharedRules) {
-        const auto value = copy.find(std::string(rule.Key));
-        if (value == copy.end()) {
-            continue;
-        }
-        if (std::optional<Json> sound = SoundPartOf(rule, *value); !sound) {
-            check.Refused.emplace_back(rule.Key);
-            copy.erase(value);
-        } else if (sound->size() != value->size()) {
-            check.Trimmed.emplace_back(rule.Key);
-            *value = *std::move(sound);
-        }
-    }
-    return check;
+    return KeepSoundPartsBy(copy, [](const Rule&) { return true; });
+}
+
+SoundCheck KeepSoundMembers(Json& document)
+{
+    return KeepSoundPartsBy(document, [](const Rule& rule) { return rule.Kind != Shape::Whole; });
 }
 
 }  // namespace Velmora::SyncSchema

@@ -1,7 +1,10 @@
 #include "Script/Utils/Global/DictionaryExtension.h"
 
 #include "Script/Utils/Global/TextUtils.h"
+#include "Script/Utils/Values/StringConvertTo.h"
 #include "platform/base/Json.h"
+
+#include <cmath>
 
 namespace Velmora::DictionaryExtension {
 
@@ -45,6 +48,21 @@ int GetInt(const Json& dictionary, std::string_view key, int fallback)
 {
     const Json* value = Find(dictionary, key);
     return value ? ToInt(*value).value_or(fallback) : fallback;
+}
+
+std::optional<std::int64_t> WholeOf(const Json& value)
+{
+    if (value.is_number_integer()) {
+        return NumberOf<std::int64_t>(value);
+    }
+    if (const auto* real = value.get_ptr<const Json::number_float_t*>()) {
+        return std::trunc(*real) == *real ? NumberOf<std::int64_t>(value) : std::nullopt;
+    }
+    if (value.is_string()) {
+        // The rule by which `TextUtils::ParseInt` reads text, at the width of the document's integers.
+        return Toolkit::StringConvertTo<std::int64_t>::TryConvertWithType(value.get_ref<const std::string&>());
+    }
+    return std::nullopt;
 }
 
 }  // namespace Velmora::DictionaryExtension
