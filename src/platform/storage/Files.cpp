@@ -34,6 +34,10 @@ bool IsFaulty(std::error_code& error)
 template <class Buffer>
 std::optional<Buffer> Read(const fs::path& path, std::size_t most, std::error_code& error)
 {
+    if (const std::error_code injected = FaultInjector::PassRead(path)) {
+        error = injected;
+        return std::nullopt;
+    }
     // Without O_NONBLOCK, a named pipe in the file's place would stall the game.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
@@ -247,6 +251,50 @@ FaultInjector::Outcome FaultInjector::Pass()
         return Outcome::Stop;
     }
     return point == faults->_point && faults->_fault == Fault::Fail ? Outcome::Fail : Outcome::Go;
+}
+
+namespace {
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> FileIdentity(const fs::path& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0
+               ? std::optional(std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino))
+               : std::nullopt;
+}
+
+}  // namespace
+
+void FaultInjector::FailReads(const fs::path& file, int times, std::errc reason)
+{
+    const auto identity = FileIdentity(file);
+    if (!identity) {
+        throw std::invalid_argument(file.native() + ": no such file to fail");
+    }
+    const std::scoped_lock lock(_readsMutex);
+    _failingReads.push_back({file.lexically_normal(), *identity, times, reason});
+}
+
+int FaultInjector::FailedReads() const
+{
+    const std::scoped_lock lock(_readsMutex);
+    return _failedReads;
+}
+
+std::error_code FaultInjector::PassRead(const fs::path& file)
+{
+    FaultInjector* const faults = s_faults;
+    if (!faults) {
+        return {};
+    }
+    const std::scoped_lock lock(faults->_readsMutex);
+    const auto found = std::ranges::find(faults->_failingReads, file.lexically_normal(), &FailingReads::File);
+    if (found == faults->_failingReads.end() || found->Left == 0 || FileIdentity(file) != found->Identity) {
+        return {};
+    }
+    found->Left -= found->Left == Always ? 0 : 1;
+    ++faults->_failedReads;
+    return std::make_error_code(found->Reason);
 }
 
 bool Exists(const fs::path& path)
