@@ -371,6 +371,109 @@ TEST_F(PreferencesTest, FallBackOnTheBackupWhenTheFileCannotBeRead)
     EXPECT_EQ(NextStart(), PersistedState()) << "with no readable backup either, the store starts empty";
 }
 
+TEST_F(PreferencesTest, StartFromAFileThatReadsAtASecondTryAndKeepOneThatNeverDoes)
+{
+    using Fault = Files::FaultInjector::Fault;
+    constexpr int Always = Files::FaultInjector::Always;
+    constexpr char SignedIn[] = R"({"account": 7})";
+    constexpr char Anonymous[] = R"({"account": 3})";
+    struct Trial {
+        std::string Name;
+        int FileFails = 0;
+        int BackupFails = 0;
+        bool IsFileDamaged = false;
+        bool IsKeptNameTaken = false;
+        /// A write point from the start on, and what goes wrong there.
+        int Point = -1;
+        Fault What = Fault::None;
+        /// The account that the start finds, and the next start.
+        int Found = 0;
+        int Next = 0;
+        /// Where the bytes of the file, and of the backup, are kept, if they are.
+        const char* Kept = nullptr;
+        const char* BackupKept = nullptr;
+    };
+    const std::vector<Trial> trials{
+        {.Name = "an open that fails once", .FileFails = 1, .Found = 7, .Next = 7},
+        {.Name = "an open that always fails",
+         .FileFails = Always,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable"},
+        {.Name = "its name is taken",
+         .FileFails = Always,
+         .IsKeptNameTaken = true,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable-2"},
+        {.Name = "its rename fails once",
+         .FileFails = Always,
+         .Point = 0,
+         .What = Fault::Fail,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable"},
+        {.Name = "a kill stops its rename",
+         .FileFails = Always,
+         .Point = 0,
+         .What = Fault::Stop,
+         .Found = 3,
+         .Next = 7},
+        {.Name = "a damaged file, and a backup whose open fails once",
+         .BackupFails = 1,
+         .IsFileDamaged = true,
+         .Found = 3,
+         .Next = 3},
+        {.Name = "a damaged file, and a backup that never reads",
+         .BackupFails = Always,
+         .IsFileDamaged = true,
+         .Next = 0,
+         .BackupKept = "prefs.json.bak.unreadable"},
+    };
+    for (const Trial& trial : trials) {
+        SCOPED_TRACE(trial.Name);
+        for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+            fs::remove_all(entry.path());
+        }
+        _folder.Write("prefs.json", trial.IsFileDamaged ? R"({"account": 7)" : SignedIn);
+        _folder.Write("prefs.json.bak", Anonymous);
+        _folder.Write("prefs.json.damaged/inside", "");
+        if (trial.IsKeptNameTaken) {
+            _folder.Write("prefs.json.unreadable/inside", "older");
+        }
+        {
+            Files::FaultInjector faults(trial.Point, trial.What);
+            for (const auto& [file, fails] :
+                 {std::pair{_file, trial.FileFails}, std::pair{_backup, trial.BackupFails}}) {
+                if (fails != 0) {
+                    faults.FailReads(file, fails);
+                }
+            }
+            Preferences preferences(_file);
+            EXPECT_EQ(preferences.GetInt("account"), trial.Found);
+            preferences.SetInt("sound", 0);
+            preferences.Flush();
+            _workers.WaitUntilIdle();
+        }
+        {
+            Preferences preferences(_file);
+            EXPECT_EQ(preferences.GetInt("account"), trial.Next);
+            // And no later write replaces what was kept.
+            preferences.SetInt("sound", 1);
+        }
+        EXPECT_EQ(Preferences(_file).GetInt("account"), trial.Next);
+        if (trial.Kept) {
+            EXPECT_EQ(Files::ReadText(_folder / trial.Kept), std::string(SignedIn)) << "kept as it was";
+        }
+        if (trial.BackupKept) {
+            EXPECT_EQ(Files::ReadText(_folder / trial.BackupKept), std::string(Anonymous)) << "kept as it was";
+        }
+        if (trial.IsKeptNameTaken) {
+            EXPECT_EQ(Files::ReadText(_folder / "prefs.json.unreadable/inside"), "older");
+        }
+    }
+}
+
 TEST_F(PreferencesTest, KeepTheBackupToTheOwnerLikeTheFile)
 {
     constexpr fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
