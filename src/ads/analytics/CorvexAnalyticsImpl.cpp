@@ -33,15 +33,19 @@ std::string NewUuid()
     return uuid;
 }
 
+/// A damaged file is set aside, and one that cannot be read is kept apart, where no later write replaces it; either
+/// way that store starts empty.
 std::optional<StatsEventPack> ReadPack(const char* name)
 {
+    const std::filesystem::path file = PersistentDataPathCombine(name);
     try {
         return ReadPackFile(name);
+    } catch (const IoUtils::UnreadableFile& error) {
+        Log::Warning("{} cannot be read ({}), and {}", name, error.code().message(), Files::Keep(file).Told());
     } catch (const std::exception& error) {
-        Log::Warning("{} is damaged, and has been set aside: {}", name, error.what());
-        Files::SetAside(PersistentDataPathCombine(name));
-        return std::nullopt;
+        Log::Warning("{} is damaged, and {}: {}", name, Files::SetAside(file).Told(), error.what());
     }
+    return std::nullopt;
 }
 
 /// The worker keeps the order of the changes, and the frame does not wait for the disk.
