@@ -197,6 +197,103 @@ TEST(Files, WriteTheFileWhateverStandsAtItsBackupsPath)
     }
 }
 
+TEST(Files, BackUpWhatALinkLeadsToInAFileOfItsOwnAndWriteNothingThroughALink)
+{
+    const TempFolder folder;
+    const TempFolder outside;
+    const fs::path file = folder / "save";
+    const fs::path backup = folder / "save.bak";
+    const fs::path elsewhere = outside / "elsewhere";
+    struct Links {
+        std::string Name;
+        /// Makes the file and its backup, one or both of them a link.
+        std::function<void()> Place;
+        /// What the backup holds when the former file becomes it.
+        const char* Former;
+    };
+    const std::vector<Links> links{
+        {"the file a link to its backup",
+         [&] {
+             std::ofstream(backup) << "former";
+             fs::create_symlink("save.bak", file);
+         },
+         "former"},
+        {"the backup a link to its file",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink("save", backup);
+         },
+         "former"},
+        {"the file a link to nothing",
+         [&] {
+             std::ofstream(backup) << "older";
+             fs::create_symlink("nowhere", file);
+         },
+         "older"},
+        {"the backup a link to nothing",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink("nowhere", backup);
+         },
+         "former"},
+        {"the file a link out of the folder", [&] { fs::create_symlink(elsewhere, file); }, "outside"},
+        {"the backup a link out of the folder",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink(elsewhere, backup);
+         },
+         "former"},
+    };
+    for (const Links& each : links) {
+        SCOPED_TRACE(each.Name);
+        for (const auto& [write, backedUp] :
+             {std::pair{&Files::WriteWithBackup, each.Former}, std::pair{&Files::WriteWithBackupInStep, "new"}}) {
+            for (const fs::path& path : {file, backup}) {
+                fs::remove(path);
+            }
+            std::ofstream(elsewhere) << "outside";
+            each.Place();
+            const Files::BackedUp written = write(file, "new", backup);
+            EXPECT_FALSE(written.Error);
+            EXPECT_FALSE(written.BackupError);
+            for (const auto& [path, contents] : {std::pair{file, "new"}, std::pair{backup, backedUp}}) {
+                EXPECT_FALSE(fs::is_symlink(path)) << path;
+                EXPECT_EQ(Files::ReadText(path), contents) << path;
+            }
+            EXPECT_EQ(Files::ReadText(elsewhere), "outside");
+        }
+    }
+}
+
+TEST(Files, KeepTheFormerContentsOfALinkToTheBackupWheneverTheWriterIsKilled)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "sync_data";
+    const fs::path backup = folder / "sync_data.bak";
+    const auto read = [&] { return Files::ReadText(file).value_or(Files::ReadText(backup).value_or("nothing")); };
+    ForEachWriteFault([&](const WriteFault& fault) {
+        for (const fs::path& path : {file, backup}) {
+            fs::remove(path);
+        }
+        std::ofstream(backup) << R"({"lv":5,"coins":777})";
+        fs::create_symlink("sync_data.bak", file);
+        int reached = 0;
+        {
+            const Files::FaultInjector faults(fault.Point, fault.Fault);
+            std::ignore = Files::WriteWithBackup(file, R"({"lv":6,"coins":777})", backup);
+            reached = faults.Reached();
+        }
+        EXPECT_THAT(read(), testing::AnyOf(R"({"lv":5,"coins":777})", R"({"lv":6,"coins":777})")) << fault.Name();
+        if (fault.Fault == WriteFault::Kind::Stop) {
+            Files::RemoveUnfinished(folder.Path());
+        }
+        std::ignore = Files::WriteWithBackup(file, R"({"lv":7,"coins":777})", backup);
+        EXPECT_THAT(Files::ReadText(backup), testing::AnyOf(R"({"lv":5,"coins":777})", R"({"lv":6,"coins":777})"))
+            << fault.Name() << ", and one more write";
+        return reached;
+    });
+}
+
 TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
 {
     const TempFolder folder;

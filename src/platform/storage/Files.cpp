@@ -273,6 +273,8 @@ std::error_code KeepToOwner(const fs::path& path)
     return chmod(path.c_str(), OwnerOnly) == 0 ? std::error_code() : LastSystemError();
 }
 
+std::error_code WriteBeside(const fs::path& path, std::string_view contents, fs::path& temporary);
+
 /// Whether what stands at the path is of a kind that a rename cannot replace, as a directory is.
 bool IsInTheWay(const fs::path& path)
 {
@@ -296,9 +298,34 @@ std::error_code IntoBackup(const fs::path& from, const fs::path& backup)
     return error;
 }
 
-/// Gives the file a second name where the file system can, so that the first is never missing.
+bool IsLink(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+/// Writes what the file holds to the backup, as a file of its own.
+std::error_code CopyInto(const fs::path& path, const fs::path& backup)
+{
+    const ReadResult read = ReadPatiently(path);
+    if (!read.Contents) {
+        return read.Error;
+    }
+    fs::path temporary;
+    std::error_code error = WriteBeside(backup, *read.Contents, temporary);
+    if (!error && (error = IntoBackup(temporary, backup))) {
+        Remove(temporary);
+    }
+    return error;
+}
+
+/// Gives the file a second name where the file system can, so that the first is never missing. A second name of a
+/// link would be a link too, and one to the backup's own name a loop, so what a link leads to is copied instead.
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
+    if (IsLink(path)) {
+        return CopyInto(path, backup);
+    }
     const fs::path second = TemporaryBeside(backup);
     if (std::error_code error; IsFaulty(error)) {
         return error;
