@@ -294,6 +294,48 @@ TEST(Files, KeepTheFormerContentsOfALinkToTheBackupWheneverTheWriterIsKilled)
     });
 }
 
+TEST(Files, SayOnceWhatBecameOfWhatStoodAtABackupsPath)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "save";
+    const fs::path backup = folder / "save.bak";
+    struct Case {
+        std::string Name;
+        std::function<void()> Place;
+        std::function<void()> Change;
+        std::string Said;
+    };
+    const std::vector<Case> cases{
+        {"an empty directory, where the set-aside is blocked",
+         [&] {
+             fs::create_directory(backup);
+             fs::create_directories(folder / "save.bak.damaged/inside");
+         },
+         [&] { std::ignore = Files::WriteWithBackup(file, "new", backup); },
+         "save.bak could not be replaced, and has been removed, since it could not be set aside"},
+        {"a directory, replaced", [&] { fs::create_directories(backup / "inside"); },
+         [&] { std::ignore = Files::WriteWithBackup(file, "new", backup); },
+         "save.bak could not be replaced, and has been set aside as save.bak.damaged"},
+        {"a directory, removed", [&] { fs::create_directories(backup / "inside"); },
+         [&] { std::ignore = Files::RemoveBackup(backup); },
+         "save.bak could not be removed at first, and has been set aside as save.bak.damaged"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        for (const fs::path& path : {file, backup, fs::path(backup.native() + ".damaged")}) {
+            fs::remove_all(path);
+        }
+        ASSERT_FALSE(Files::Write(file, "old"));
+        each.Place();
+        testing::internal::CaptureStderr();
+        each.Change();
+        each.Change();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr(each.Said));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
 TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
 {
     const TempFolder folder;
