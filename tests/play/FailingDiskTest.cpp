@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace Velmora {
 namespace {
@@ -19,8 +20,11 @@ using testing::Not;
 /// `times` of them, or all for -1.
 std::vector<std::string> FailingOpens(const std::string& name, int times, int error = EIO)
 {
+    // A game built with the address sanitizer wants its runtime to come first, where the preloaded library stands.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
     return {"LD_PRELOAD=" + (Platform::Folders::Program() / "velmora-failing-opens.so").native(),
-            fmt::format("VELMORA_FAILING_OPENS={}:{}:{}", name, times, error)};
+            fmt::format("VELMORA_FAILING_OPENS={}:{}:{}", name, times, error),
+            fmt::format("ASAN_OPTIONS={}verify_asan_link_order=0", sanitizer ? std::string(sanitizer) + ":" : "")};
 }
 
 struct Trial {

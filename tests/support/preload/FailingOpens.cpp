@@ -64,12 +64,6 @@ int ErrorFor(const char* path, int flags)
     return 0;
 }
 
-template <class Open>
-Open Next(const char* name)
-{
-    return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
-}
-
 mode_t ModeOf(int flags, va_list arguments)
 {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
@@ -89,22 +83,11 @@ int open(const char* path, int flags, ...)
         errno = error;
         return -1;
     }
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
     return next(path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (const int error = ErrorFor(path, flags)) {
-        errno = error;
-        return -1;
-    }
-    static const auto next = Next<int (*)(const char*, int, ...)>("open64");
-    return next(path, flags, mode);
-}
+// The large-file name of the same call.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 }  // extern "C"
