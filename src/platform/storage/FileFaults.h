@@ -30,9 +30,9 @@ public:
     bool HasStopped() const { return _hasStopped; }
 
     static constexpr int Always = -1;
-    /// Makes the next `times` opens for reading of the file that stands at the path now fail with `reason`, or every
-    /// one of them, as a failing disk, or a process that is out of descriptors, does. A file written there later, or
-    /// this one under another name, reads as ever; so do the writes.
+    /// Makes the next `times` opens for reading of the file that stands at the path now, which must be there, fail
+    /// with `reason`, or every one of them, as a failing disk, or a process that is out of descriptors, does. A file
+    /// written there later, or this one under another name, reads as ever; so do the writes.
     void FailReads(const std::filesystem::path& file, int times = Always, std::errc reason = std::errc::io_error);
     /// How many opens for reading have failed so far.
     int FailedReads() const;

@@ -590,13 +590,11 @@ std::error_code Remove(const fs::path& path)
 Cleared SetAside(const fs::path& path)
 {
     fs::path to = path.native() + ".damaged";
-    if (const std::error_code error = Move(path, to); !error) {
+    const std::error_code error = Move(path, to);
+    if (!error) {
         return {.Done = Cleared::Fate::SetAside, .To = std::move(to)};
-    } else if (Remove(path)) {
-        return {.Error = error};
-    } else {
-        return {.Done = Cleared::Fate::Removed, .Error = error};
     }
+    return Remove(path) ? Cleared{.Error = error} : Cleared{.Done = Cleared::Fate::Removed, .Error = error};
 }
 
 Cleared Keep(const fs::path& path)
