@@ -279,7 +279,8 @@ private:
 /// damaged, so that such a file would be removed. A start whose read fails once finds what it finds without the fault;
 /// one whose file never reads finds what it finds without the file, and the file's bytes are kept as
 /// "NAME.unreadable". Then each write of that start fails, and stops as at a kill: the bytes are still at the file's
-/// path or kept, and the next start finds what one of those two would have.
+/// path or kept, and the next start finds what one of those two would have, also when whatever that start left at the
+/// file's path is damaged before it.
 inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChange& change,
                                                                  const std::filesystem::path& folder)
 {
@@ -341,20 +342,27 @@ inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChan
             const PersistedState unfaulted = change.NextStart();
             change.Close();
             ForEachWriteFault([&](const WriteFault& write) {
-                place(false);
                 int reached = 0;
-                {
-                    FaultInjector faults(write.Point, write.Fault);
-                    faults.FailReads(file);
-                    change.NextStart();
+                for (const bool isDamagedAfter : {false, true}) {
+                    const std::string trial =
+                        fmt::format("{}, {}{}", name, write.Name(), isDamagedAfter ? ", and then a damaged file" : "");
+                    place(false);
+                    {
+                        FaultInjector faults(write.Point, write.Fault);
+                        faults.FailReads(file);
+                        change.NextStart();
+                        change.Close();
+                        reached = faults.Reached();
+                    }
+                    EXPECT_THAT((std::vector{ReadText(file), ReadText(kept)}), testing::Contains(bytes)) << trial;
+                    // Whatever the start left at the file's path, a failing disk may damage next.
+                    const std::optional<std::string> left = ReadText(file);
+                    if (isDamagedAfter && left) {
+                        EXPECT_FALSE(Platform::Files::Write(file, left->substr(0, left->size() / 2)));
+                    }
+                    EXPECT_THAT((std::vector{expected, unfaulted}), testing::Contains(change.NextStart())) << trial;
                     change.Close();
-                    reached = faults.Reached();
                 }
-                EXPECT_THAT((std::vector{ReadText(file), ReadText(kept)}), testing::Contains(bytes))
-                    << name << ", " << write.Name();
-                EXPECT_THAT((std::vector{expected, unfaulted}), testing::Contains(change.NextStart()))
-                    << name << ", " << write.Name();
-                change.Close();
                 return reached;
             });
         }
