@@ -3,6 +3,7 @@
 #include "ads/VendorTest.h"
 #include "ads/analytics/AdjustTokens.h"
 #include "ads/analytics/StatsEventPack.h"
+#include "platform/storage/FileFaults.h"
 
 namespace Velmora {
 namespace {
@@ -202,6 +203,39 @@ TEST_F(Events, ADamagedFileIsSetAside)
     EXPECT_THAT(Stored(CacheFile)["events"], SizeIs(1));
     for (const std::string name : {CacheFile, ReportingFile}) {
         EXPECT_TRUE(Platform::Files::Exists(Outside().Data.Path() / (name + ".damaged")));
+    }
+}
+
+TEST_F(Events, AFileThatReadsAtASecondTryIsSentAndOneThatNeverDoesIsKept)
+{
+    using Platform::Files::FaultInjector;
+    const std::string pack =
+        R"({"clientTimestamp":0,"events":[{"cliVer":"1","createdAt":1,"eventType":"Game_enter","parameters":null}],)"
+        R"("uuid":"u"})";
+    for (const char* name : {CacheFile, ReportingFile}) {
+        for (const int fails : {1, FaultInjector::Always}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, fails == 1 ? "an open that fails once" : "never read"));
+            StopManagers();
+            for (const auto& entry : std::filesystem::directory_iterator(Outside().Data.Path())) {
+                std::filesystem::remove_all(entry.path());
+            }
+            Uploads.clear();
+            const std::filesystem::path file = Outside().Data.Write(name, pack);
+            // Where no file can be set aside as damaged.
+            Outside().Data.Write(std::string(name) + ".damaged/inside", "");
+            {
+                FaultInjector faults;
+                faults.FailReads(file, fails);
+                LaunchRegistered();
+                Play(5);
+            }
+            const bool isRead = fails == 1;
+            ASSERT_THAT(Uploads, Not(IsEmpty()));
+            EXPECT_EQ(Uploads.front()["uuid"] == "u", isRead);
+            EXPECT_EQ(Uploads.front()["events"][0]["createdAt"] == 1, isRead);
+            EXPECT_EQ(Platform::Files::ReadText(file.native() + ".unreadable"),
+                      isRead ? std::nullopt : std::optional(pack));
+        }
     }
 }
 

@@ -167,5 +167,23 @@ TEST_F(CityProgress, KeepsTheLegacyFileUntilItsProgressIsOnTheDisk)
     RunUntil([this] { return !std::filesystem::exists(LegacyFile()); });
 }
 
+TEST_F(CityProgress, KeepsALegacyFileThatCannotBeReadForALaterStart)
+{
+    constexpr std::string_view Legacy = R"({"Cities": {"0": {"Buildings": [{"Id": 0, "Level": 2}]}}})";
+    ASSERT_FALSE(Platform::Files::Write(LegacyFile(), Legacy));
+    StopManagers();
+    WriteSave("{}");
+    {
+        Platform::Files::FaultInjector faults;
+        faults.FailReads(LegacyFile());
+        StartManagers<BuildManager>();
+        RunFor(1);
+        EXPECT_EQ(Summary(), "0: 0 0 0");
+    }
+    EXPECT_EQ(Platform::Files::ReadText(LegacyFile()), Legacy);
+    StartManagers<BuildManager>();
+    EXPECT_EQ(Summary(), "0: 2 0 0");
+}
+
 }  // namespace
 }  // namespace Velmora

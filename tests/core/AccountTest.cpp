@@ -298,6 +298,11 @@ TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeE
     ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, [this] { CutPreferencesInHalf(); }, {bound});
 }
 
+TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnOutlastsAnyReadThatFailsAtTheNextStart)
+{
+    ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(SignInFurtherOn(), Outside().Data.Path());
+}
+
 class AccountChangesBesideABlockedBackup : public AccountChanges, public testing::WithParamInterface<BlockedBackup> {};
 
 TEST_P(AccountChangesBesideABlockedBackup, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWhole)

@@ -17,6 +17,35 @@ protected:
         Outside().Workers.WaitUntilIdle();
         return Files::ReadText(file).value_or("nothing");
     }
+
+    static std::filesystem::path Named(std::filesystem::path file, std::string_view ending) { return file += ending; }
+
+    static constexpr char Saved[] = R"({"lv":4,"coins":200})";
+    static constexpr char Backup[] = R"({"lv":3,"coins":150})";
+
+    /// The save at lv 4 with 200 coins and its backup at lv 3 with 150, in a folder that holds nothing else but a
+    /// directory with a file in it at "sync_data.damaged", where no file can be set aside.
+    void WriteSaveAndBackup()
+    {
+        StopManagers();
+        for (const auto& entry : std::filesystem::directory_iterator(Outside().Data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        WriteSave(Saved);
+        ASSERT_FALSE(Files::Write(BackupFile(), Backup));
+        Outside().Data.Write("sync_data.damaged/inside", "");
+    }
+
+    /// Two changes, each saved, so that the backup turns over.
+    void PlayOn()
+    {
+        for (int i = 0; i < 2; ++i) {
+            Player().SetCoins(Player().Coins() + 1);
+            RunFrames(2);
+        }
+    }
+
+    std::pair<int, int> Progress() { return {Player().CurrentPuzzleIndex(), Player().Coins()}; }
 };
 
 TEST_F(SaveFileTest, TakesAFramesChangesTogetherInTheOrderMade)
@@ -100,6 +129,117 @@ TEST_F(SaveFileTest, KeepsOnlyTheSoundMembersOfItsSetsAndDictionariesFromTheStar
         RunFrame();
         EXPECT_EQ(Stored(SaveFile()), read ? read : saved);
         EXPECT_EQ(Stored(BackupFile()), read ? saved : "nothing") << "a sound save is not written again";
+    }
+}
+
+TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndKeepsOneThatNeverDoes)
+{
+    using Platform::Files::FaultInjector;
+    struct Trial {
+        const char* Name;
+        int Fails;
+        std::errc Reason;
+        std::pair<int, int> Found;
+    };
+    for (const Trial& trial :
+         {Trial{"an open that fails once", 1, std::errc::io_error, {4, 200}},
+          Trial{"no descriptor left, twice", 2, std::errc::too_many_files_open, {4, 200}},
+          Trial{"an open that always fails", FaultInjector::Always, std::errc::io_error, {3, 150}}}) {
+        SCOPED_TRACE(trial.Name);
+        WriteSaveAndBackup();
+        {
+            FaultInjector faults;
+            faults.FailReads(SaveFile(), trial.Fails, trial.Reason);
+            StartManagers();
+        }
+        EXPECT_EQ(Progress(), trial.Found);
+        PlayOn();
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(trial.Found.first, trial.Found.second + 2));
+        if (trial.Fails == FaultInjector::Always) {
+            EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), Saved) << "kept as it was";
+            EXPECT_EQ(Stored(BackupFile()), R"({"lv":3,"coins":151})");
+        } else {
+            EXPECT_EQ(Stored(BackupFile()), R"({"lv":4,"coins":201})");
+        }
+    }
+}
+
+TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
+{
+    using Platform::Files::FaultInjector;
+    using Fault = FaultInjector::Fault;
+    struct Trial {
+        const char* Name;
+        std::function<void()> Place = [] {};
+        bool IsBackupUnreadable = false;
+        /// A write point from the start on, and what goes wrong there.
+        int Point = -1;
+        Fault What = Fault::None;
+        /// What that start finds, and the next, after two saves.
+        std::pair<int, int> Found;
+        std::pair<int, int> Next;
+        /// The name under which the save's bytes are kept, and the backup's, if they are.
+        const char* Kept = nullptr;
+        const char* BackupKept = nullptr;
+    };
+    const std::vector<Trial> trials{
+        {.Name = "its name is taken",
+         .Place = [this] { Outside().Data.Write("sync_data.unreadable/inside", "older"); },
+         .Found = {3, 150},
+         .Next = {3, 152},
+         .Kept = ".unreadable-2"},
+        {.Name = "its rename fails once",
+         .Point = 0,
+         .What = Fault::Fail,
+         .Found = {3, 150},
+         .Next = {3, 152},
+         .Kept = ".unreadable"},
+        {.Name = "a kill stops its rename", .Point = 0, .What = Fault::Stop, .Found = {3, 150}, .Next = {4, 200}},
+        {.Name = "a kill after its rename",
+         .Point = 1,
+         .What = Fault::Stop,
+         .Found = {3, 150},
+         .Next = {3, 150},
+         .Kept = ".unreadable"},
+        {.Name = "the backup never reads either",
+         .IsBackupUnreadable = true,
+         .Found = {0, 50},
+         .Next = {0, 52},
+         .Kept = ".unreadable",
+         .BackupKept = ".unreadable"},
+    };
+    for (const Trial& trial : trials) {
+        SCOPED_TRACE(trial.Name);
+        WriteSaveAndBackup();
+        trial.Place();
+        {
+            FaultInjector faults(trial.Point, trial.What);
+            faults.FailReads(SaveFile());
+            if (trial.IsBackupUnreadable) {
+                faults.FailReads(BackupFile());
+            }
+            StartManagers();
+            EXPECT_EQ(Progress(), trial.Found);
+            PlayOn();
+            StopManagers();
+        }
+        StartManagers();
+        EXPECT_EQ(Progress(), trial.Next);
+        // And no later save replaces what was kept.
+        PlayOn();
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(trial.Next.first, trial.Next.second + 2));
+        if (trial.Kept) {
+            EXPECT_EQ(Stored(Named(SaveFile(), trial.Kept)), Saved) << "kept as it was";
+        }
+        if (trial.BackupKept) {
+            EXPECT_EQ(Stored(Named(BackupFile(), trial.BackupKept)), Backup) << "kept as it was";
+        }
+        EXPECT_TRUE(Files::Exists(Outside().Data.Path() / "sync_data.damaged/inside"));
+        if (Files::Exists(Named(SaveFile(), ".unreadable-2"))) {
+            EXPECT_EQ(Stored(Outside().Data.Path() / "sync_data.unreadable/inside"), "older");
+        }
     }
 }
 

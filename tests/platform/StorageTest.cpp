@@ -197,6 +197,145 @@ TEST(Files, WriteTheFileWhateverStandsAtItsBackupsPath)
     }
 }
 
+TEST(Files, BackUpWhatALinkLeadsToInAFileOfItsOwnAndWriteNothingThroughALink)
+{
+    const TempFolder folder;
+    const TempFolder outside;
+    const fs::path file = folder / "save";
+    const fs::path backup = folder / "save.bak";
+    const fs::path elsewhere = outside / "elsewhere";
+    struct Links {
+        std::string Name;
+        /// Makes the file and its backup, one or both of them a link.
+        std::function<void()> Place;
+        /// What the backup holds when the former file becomes it.
+        const char* Former;
+    };
+    const std::vector<Links> links{
+        {"the file a link to its backup",
+         [&] {
+             std::ofstream(backup) << "former";
+             fs::create_symlink("save.bak", file);
+         },
+         "former"},
+        {"the backup a link to its file",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink("save", backup);
+         },
+         "former"},
+        {"the file a link to nothing",
+         [&] {
+             std::ofstream(backup) << "older";
+             fs::create_symlink("nowhere", file);
+         },
+         "older"},
+        {"the backup a link to nothing",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink("nowhere", backup);
+         },
+         "former"},
+        {"the file a link out of the folder", [&] { fs::create_symlink(elsewhere, file); }, "outside"},
+        {"the backup a link out of the folder",
+         [&] {
+             std::ofstream(file) << "former";
+             fs::create_symlink(elsewhere, backup);
+         },
+         "former"},
+    };
+    for (const Links& each : links) {
+        SCOPED_TRACE(each.Name);
+        for (const auto& [write, backedUp] :
+             {std::pair{&Files::WriteWithBackup, each.Former}, std::pair{&Files::WriteWithBackupInStep, "new"}}) {
+            for (const fs::path& path : {file, backup}) {
+                fs::remove(path);
+            }
+            std::ofstream(elsewhere) << "outside";
+            each.Place();
+            const Files::BackedUp written = write(file, "new", backup);
+            EXPECT_FALSE(written.Error);
+            EXPECT_FALSE(written.BackupError);
+            for (const auto& [path, contents] : {std::pair{file, "new"}, std::pair{backup, backedUp}}) {
+                EXPECT_FALSE(fs::is_symlink(path)) << path;
+                EXPECT_EQ(Files::ReadText(path), contents) << path;
+            }
+            EXPECT_EQ(Files::ReadText(elsewhere), "outside");
+        }
+    }
+}
+
+TEST(Files, KeepTheFormerContentsOfALinkToTheBackupWheneverTheWriterIsKilled)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "sync_data";
+    const fs::path backup = folder / "sync_data.bak";
+    const auto read = [&] { return Files::ReadText(file).value_or(Files::ReadText(backup).value_or("nothing")); };
+    ForEachWriteFault([&](const WriteFault& fault) {
+        for (const fs::path& path : {file, backup}) {
+            fs::remove(path);
+        }
+        std::ofstream(backup) << R"({"lv":5,"coins":777})";
+        fs::create_symlink("sync_data.bak", file);
+        int reached = 0;
+        {
+            const Files::FaultInjector faults(fault.Point, fault.Fault);
+            std::ignore = Files::WriteWithBackup(file, R"({"lv":6,"coins":777})", backup);
+            reached = faults.Reached();
+        }
+        EXPECT_THAT(read(), testing::AnyOf(R"({"lv":5,"coins":777})", R"({"lv":6,"coins":777})")) << fault.Name();
+        if (fault.Fault == WriteFault::Kind::Stop) {
+            Files::RemoveUnfinished(folder.Path());
+        }
+        std::ignore = Files::WriteWithBackup(file, R"({"lv":7,"coins":777})", backup);
+        EXPECT_THAT(Files::ReadText(backup), testing::AnyOf(R"({"lv":5,"coins":777})", R"({"lv":6,"coins":777})"))
+            << fault.Name() << ", and one more write";
+        return reached;
+    });
+}
+
+TEST(Files, SayOnceWhatBecameOfWhatStoodAtABackupsPath)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "save";
+    const fs::path backup = folder / "save.bak";
+    struct Case {
+        std::string Name;
+        std::function<void()> Place;
+        std::function<void()> Change;
+        std::string Said;
+    };
+    const std::vector<Case> cases{
+        {"an empty directory, where the set-aside is blocked",
+         [&] {
+             fs::create_directory(backup);
+             fs::create_directories(folder / "save.bak.damaged/inside");
+         },
+         [&] { std::ignore = Files::WriteWithBackup(file, "new", backup); },
+         "save.bak could not be replaced, and has been removed, since it could not be set aside"},
+        {"a directory, replaced", [&] { fs::create_directories(backup / "inside"); },
+         [&] { std::ignore = Files::WriteWithBackup(file, "new", backup); },
+         "save.bak could not be replaced, and has been set aside as save.bak.damaged"},
+        {"a directory, removed", [&] { fs::create_directories(backup / "inside"); },
+         [&] { std::ignore = Files::RemoveBackup(backup); },
+         "save.bak could not be removed at first, and has been set aside as save.bak.damaged"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        for (const fs::path& path : {file, backup, fs::path(backup.native() + ".damaged")}) {
+            fs::remove_all(path);
+        }
+        ASSERT_FALSE(Files::Write(file, "old"));
+        each.Place();
+        testing::internal::CaptureStderr();
+        each.Change();
+        each.Change();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr(each.Said));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
 TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
 {
     const TempFolder folder;
@@ -369,6 +508,109 @@ TEST_F(PreferencesTest, FallBackOnTheBackupWhenTheFileCannotBeRead)
     CutInHalf();
     _folder.Write("prefs.json.bak", "{");
     EXPECT_EQ(NextStart(), PersistedState()) << "with no readable backup either, the store starts empty";
+}
+
+TEST_F(PreferencesTest, StartFromAFileThatReadsAtASecondTryAndKeepOneThatNeverDoes)
+{
+    using Fault = Files::FaultInjector::Fault;
+    constexpr int Always = Files::FaultInjector::Always;
+    constexpr char SignedIn[] = R"({"account": 7})";
+    constexpr char Anonymous[] = R"({"account": 3})";
+    struct Trial {
+        std::string Name;
+        int FileFails = 0;
+        int BackupFails = 0;
+        bool IsFileDamaged = false;
+        bool IsKeptNameTaken = false;
+        /// A write point from the start on, and what goes wrong there.
+        int Point = -1;
+        Fault What = Fault::None;
+        /// The account that the start finds, and the next start.
+        int Found = 0;
+        int Next = 0;
+        /// Where the bytes of the file, and of the backup, are kept, if they are.
+        const char* Kept = nullptr;
+        const char* BackupKept = nullptr;
+    };
+    const std::vector<Trial> trials{
+        {.Name = "an open that fails once", .FileFails = 1, .Found = 7, .Next = 7},
+        {.Name = "an open that always fails",
+         .FileFails = Always,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable"},
+        {.Name = "its name is taken",
+         .FileFails = Always,
+         .IsKeptNameTaken = true,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable-2"},
+        {.Name = "its rename fails once",
+         .FileFails = Always,
+         .Point = 0,
+         .What = Fault::Fail,
+         .Found = 3,
+         .Next = 3,
+         .Kept = "prefs.json.unreadable"},
+        {.Name = "a kill stops its rename",
+         .FileFails = Always,
+         .Point = 0,
+         .What = Fault::Stop,
+         .Found = 3,
+         .Next = 7},
+        {.Name = "a damaged file, and a backup whose open fails once",
+         .BackupFails = 1,
+         .IsFileDamaged = true,
+         .Found = 3,
+         .Next = 3},
+        {.Name = "a damaged file, and a backup that never reads",
+         .BackupFails = Always,
+         .IsFileDamaged = true,
+         .Next = 0,
+         .BackupKept = "prefs.json.bak.unreadable"},
+    };
+    for (const Trial& trial : trials) {
+        SCOPED_TRACE(trial.Name);
+        for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+            fs::remove_all(entry.path());
+        }
+        _folder.Write("prefs.json", trial.IsFileDamaged ? R"({"account": 7)" : SignedIn);
+        _folder.Write("prefs.json.bak", Anonymous);
+        _folder.Write("prefs.json.damaged/inside", "");
+        if (trial.IsKeptNameTaken) {
+            _folder.Write("prefs.json.unreadable/inside", "older");
+        }
+        {
+            Files::FaultInjector faults(trial.Point, trial.What);
+            for (const auto& [file, fails] :
+                 {std::pair{_file, trial.FileFails}, std::pair{_backup, trial.BackupFails}}) {
+                if (fails != 0) {
+                    faults.FailReads(file, fails);
+                }
+            }
+            Preferences preferences(_file);
+            EXPECT_EQ(preferences.GetInt("account"), trial.Found);
+            preferences.SetInt("sound", 0);
+            preferences.Flush();
+            _workers.WaitUntilIdle();
+        }
+        {
+            Preferences preferences(_file);
+            EXPECT_EQ(preferences.GetInt("account"), trial.Next);
+            // And no later write replaces what was kept.
+            preferences.SetInt("sound", 1);
+        }
+        EXPECT_EQ(Preferences(_file).GetInt("account"), trial.Next);
+        if (trial.Kept) {
+            EXPECT_EQ(Files::ReadText(_folder / trial.Kept), std::string(SignedIn)) << "kept as it was";
+        }
+        if (trial.BackupKept) {
+            EXPECT_EQ(Files::ReadText(_folder / trial.BackupKept), std::string(Anonymous)) << "kept as it was";
+        }
+        if (trial.IsKeptNameTaken) {
+            EXPECT_EQ(Files::ReadText(_folder / "prefs.json.unreadable/inside"), "older");
+        }
+    }
 }
 
 TEST_F(PreferencesTest, KeepTheBackupToTheOwnerLikeTheFile)

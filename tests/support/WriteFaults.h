@@ -3,6 +3,7 @@
 
 #include "platform/storage/FileFaults.h"
 #include "support/JsonFiles.h"
+#include "support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -216,6 +217,157 @@ inline void ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(const S
         }
         return reached;
     });
+}
+
+/// A read of a file at the start that fails once, or every time.
+struct ReadFault {
+    /// "sync_data", "prefs.json", or the backup of either.
+    std::string File;
+    bool IsForGood = false;
+
+    std::string Name() const
+    {
+        return fmt::format("{} that {}", File, IsForGood ? "never reads" : "fails to open once");
+    }
+    /// The backup of a file, or the file of a backup.
+    std::string Partner() const { return File.ends_with(".bak") ? File.substr(0, File.size() - 4) : File + ".bak"; }
+};
+
+/// The save, the preferences and their backups, each failing to open once, and for good.
+inline const std::vector<ReadFault>& StartReadFaults()
+{
+    static const std::vector<ReadFault> faults = [] {
+        std::vector<ReadFault> all;
+        for (const char* file : {"sync_data", "sync_data.bak", "prefs.json", "prefs.json.bak"}) {
+            all.push_back({file, false});
+            all.push_back({file, true});
+        }
+        return all;
+    }();
+    return faults;
+}
+
+/// The files of a folder, to be put back as they were.
+class FolderCopy {
+public:
+    explicit FolderCopy(std::filesystem::path folder) : _folder(std::move(folder))
+    {
+        std::filesystem::copy(_folder, _copy.Path(), Options);
+    }
+
+    void Restore() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::filesystem::copy(_copy.Path(), _folder, Options);
+    }
+
+    /// As it was, or none.
+    std::optional<std::string> Bytes(const std::string& name) const { return Platform::Files::ReadText(_copy / name); }
+
+private:
+    static constexpr auto Options =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
+
+    std::filesystem::path _folder;
+    TempFolder _copy;
+};
+
+/// Makes the change, closes the game, and starts it again with each read of `StartReadFaults` failing, with the other
+/// file of its pair whole and cut in half, and a directory that holds a file in the way of each file set aside as
+/// damaged, so that such a file would be removed. A start whose read fails once finds what it finds without the fault;
+/// one whose file never reads finds what it finds without the file, and the file's bytes are kept as
+/// "NAME.unreadable". Then each write of that start fails, and stops as at a kill: the bytes are still at the file's
+/// path or kept, and the next start finds what one of those two would have, also when whatever that start left at the
+/// file's path is damaged before it.
+inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChange& change,
+                                                                 const std::filesystem::path& folder)
+{
+    using Platform::Files::FaultInjector;
+    using Platform::Files::ReadText;
+
+    change.Begin();
+    change.Make();
+    change.Close();
+    const FolderCopy after(folder);
+    int faulted = 0;
+    for (const ReadFault& fault : StartReadFaults()) {
+        const std::optional<std::string> bytes = after.Bytes(fault.File);
+        if (!bytes) {
+            continue;  // As after a sign-out, which leaves no save.
+        }
+        const std::filesystem::path file = folder / fault.File;
+        const std::filesystem::path kept = folder / (fault.File + ".unreadable");
+        for (const bool isPartnerDamaged : {false, true}) {
+            const std::string name =
+                fault.Name() + (isPartnerDamaged ? ", beside a damaged " + fault.Partner() : std::string());
+            const auto place = [&](bool isFileGone) {
+                after.Restore();
+                for (const std::string& each : {fault.File, fault.Partner()}) {
+                    std::filesystem::create_directories(folder / (each + ".damaged") / "inside");
+                }
+                const std::optional<std::string> partner = after.Bytes(fault.Partner());
+                if (partner && isPartnerDamaged) {
+                    ASSERT_FALSE(
+                        Platform::Files::Write(folder / fault.Partner(), partner->substr(0, partner->size() / 2)));
+                }
+                if (isFileGone) {
+                    std::filesystem::remove(file);
+                }
+            };
+            place(fault.IsForGood);
+            const PersistedState expected = change.NextStart();
+            change.Close();
+
+            place(false);
+            PersistedState found;
+            int failed = 0;
+            {
+                FaultInjector faults;
+                faults.FailReads(file, fault.IsForGood ? FaultInjector::Always : 1);
+                found = change.NextStart();
+                change.Close();
+                failed = faults.FailedReads();
+            }
+            EXPECT_EQ(found, expected) << name;
+            faulted += failed;
+            const bool isKept = fault.IsForGood && failed > 0;
+            EXPECT_EQ(ReadText(kept), isKept ? bytes : std::nullopt) << name;
+            if (!isKept) {
+                continue;
+            }
+
+            place(false);
+            const PersistedState unfaulted = change.NextStart();
+            change.Close();
+            ForEachWriteFault([&](const WriteFault& write) {
+                int reached = 0;
+                for (const bool isDamagedAfter : {false, true}) {
+                    const std::string trial =
+                        fmt::format("{}, {}{}", name, write.Name(), isDamagedAfter ? ", and then a damaged file" : "");
+                    place(false);
+                    {
+                        FaultInjector faults(write.Point, write.Fault);
+                        faults.FailReads(file);
+                        change.NextStart();
+                        change.Close();
+                        reached = faults.Reached();
+                    }
+                    EXPECT_THAT((std::vector{ReadText(file), ReadText(kept)}), testing::Contains(bytes)) << trial;
+                    // Whatever the start left at the file's path, a failing disk may damage next.
+                    const std::optional<std::string> left = ReadText(file);
+                    if (isDamagedAfter && left) {
+                        EXPECT_FALSE(Platform::Files::Write(file, left->substr(0, left->size() / 2)));
+                    }
+                    EXPECT_THAT((std::vector{expected, unfaulted}), testing::Contains(change.NextStart())) << trial;
+                    change.Close();
+                }
+                return reached;
+            });
+        }
+    }
+    EXPECT_GT(faulted, 0) << "no read failed, so the faults tested nothing";
 }
 
 }  // namespace Velmora

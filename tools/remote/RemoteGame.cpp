@@ -17,7 +17,7 @@ constexpr std::chrono::seconds AnswerPatience{300};
 }  // namespace
 
 RemoteGame::RemoteGame(std::filesystem::path folder, GameStart start)
-    : _folder(std::move(folder)), _arguments(std::move(start.Arguments))
+    : _folder(std::move(folder)), _arguments(std::move(start.Arguments)), _environment(std::move(start.Environment))
 {
     if (!start.HasInterstitials) {
         start.Settings["remote_config"].emplace("first_interstitial", std::numeric_limits<int>::max());
@@ -48,13 +48,10 @@ void RemoteGame::WriteDocument(const std::string& name, const json& document) co
 void RemoteGame::Start()
 {
     // The game starts in the system's language, which a run must not depend on.
-    std::vector<std::string> command{"env",
-                                     "LC_ALL=C",
-                                     Platform::Folders::Program() / "velmora-drive",
-                                     "--data-dir",
-                                     DataFolder(),
-                                     "--settings",
-                                     _folder / "settings.json"};
+    std::vector<std::string> command{"env", "LC_ALL=C"};
+    command.insert(command.end(), _environment.begin(), _environment.end());
+    command.insert(command.end(), {Platform::Folders::Program() / "velmora-drive", "--data-dir", DataFolder(),
+                                   "--settings", _folder / "settings.json"});
     command.insert(command.end(), _arguments.begin(), _arguments.end());
     if (std::ranges::count(_arguments, "--now") == 0) {
         command.insert(command.end(), {"--now", std::to_string(UnixStart)});
@@ -137,10 +134,12 @@ void RemoteGame::Kill()
     _game.reset();
 }
 
-void RemoteGame::Restart(std::optional<std::vector<std::string>> arguments)
+void RemoteGame::Restart(std::optional<std::vector<std::string>> arguments,
+                         std::optional<std::vector<std::string>> environment)
 {
     Quit();
     _arguments = arguments.value_or(_arguments);
+    _environment = environment.value_or(_environment);
     Start();
 }
 

@@ -25,6 +25,8 @@ struct GameStart {
     std::map<std::string, std::string> Files;
     /// Beyond the data folder and the settings; "--now" is `UnixStart` unless it is named here.
     std::vector<std::string> Arguments;
+    /// Variables of the game's environment, each "NAME=VALUE".
+    std::vector<std::string> Environment;
     /// Otherwise they are put off past the last level, so that nobody need close them.
     bool HasInterstitials = false;
 };
@@ -61,8 +63,10 @@ public:
     void Quit();
     /// Ends the game at once, with no chance to save.
     void Kill();
-    /// Quits if need be, and starts again on the same data. Arguments, when given, replace the earlier ones.
-    void Restart(std::optional<std::vector<std::string>> arguments = std::nullopt);
+    /// Quits if need be, and starts again on the same data. Arguments and variables, when given, replace the earlier
+    /// ones.
+    void Restart(std::optional<std::vector<std::string>> arguments = std::nullopt,
+                 std::optional<std::vector<std::string>> environment = std::nullopt);
 
     std::filesystem::path DataFolder() const { return _folder / "data"; }
     /// The standard error of the latest run.
@@ -75,6 +79,7 @@ private:
 
     std::filesystem::path _folder;
     std::vector<std::string> _arguments;
+    std::vector<std::string> _environment;
     std::unique_ptr<Platform::ChildProcess> _game;
     std::vector<std::string> _errors;
 };

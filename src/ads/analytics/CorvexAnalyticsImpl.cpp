@@ -35,21 +35,24 @@ std::string NewUuid()
 
 enum class PackRole { Collecting, Waiting };
 
-/// A pack that collects events starts with none, but one waits to be sent only once it holds some: a waiting pack
-/// without events would go to the server empty.
+/// A damaged file is set aside, and one that cannot be read is kept apart, where no later write replaces it; either
+/// way that store starts empty. A pack that collects events starts with none, but one waits to be sent only once it
+/// holds some: a waiting pack without events would go to the server empty.
 std::optional<StatsEventPack> ReadPack(const char* name, PackRole role)
 {
+    const std::filesystem::path file = PersistentDataPathCombine(name);
     try {
         std::optional<StatsEventPack> pack = ReadPackFile(name);
         if (pack && role == PackRole::Waiting && pack->events.empty()) {
             throw std::length_error("it waits to be sent, and holds no event");
         }
         return pack;
+    } catch (const IoUtils::UnreadableFile& error) {
+        Log::Warning("{} cannot be read ({}), and {}", name, error.code().message(), Files::Keep(file).Told());
     } catch (const std::exception& error) {
-        Log::Warning("{} is damaged, and has been set aside: {}", name, error.what());
-        Files::SetAside(PersistentDataPathCombine(name));
-        return std::nullopt;
+        Log::Warning("{} is damaged, and {}: {}", name, Files::SetAside(file).Told(), error.what());
     }
+    return std::nullopt;
 }
 
 /// The worker keeps the order of the changes, and the frame does not wait for the disk.

@@ -15,9 +15,14 @@ using Platform::Workers;
 
 namespace {
 
+/// A damaged file is set aside, since left in place the next save would turn it into the backup; one that cannot be
+/// read is kept apart, and the start goes on without it.
 std::optional<Json> ReadDocument(const std::filesystem::path& file)
 {
-    return JsonUtils::Parse(Files::ReadText(file).value_or(""));
+    std::optional<Json> document;
+    Files::ReadStored(file,
+                      [&document](std::string&& text) { return (document = JsonUtils::Parse(text)).has_value(); });
+    return document;
 }
 
 Routine AtEndOfFrame(std::function<void()> action)
@@ -76,13 +81,8 @@ std::filesystem::path SyncDataManager::GetBackupFileName() const
 void SyncDataManager::Load()
 {
     std::optional<Json> document = ReadDocument(_dataFileName);
-    if (!document) {
-        // Left in place, the next save would turn it into the backup.
-        if (Files::Exists(_dataFileName)) {
-            Log::Warning("The saved progress is damaged; falling back on its backup");
-            Files::SetAside(_dataFileName);
-        }
-        document = ReadDocument(GetBackupFileName());
+    if (!document && (document = ReadDocument(GetBackupFileName()))) {
+        Log::Warning("The saved progress comes from its backup");
     }
     Data() = document.value_or(Json::object());
 }

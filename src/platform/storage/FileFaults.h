@@ -1,9 +1,14 @@
-// Makes the file writes go wrong at a chosen point, as a failing disk or a kill would, so that a test can check what
-// the next start finds.
+// Makes the file writes go wrong at a chosen point, as a failing disk or a kill would, and the reads of chosen files
+// fail, so that a test can check what the next start finds.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Platform::Files {
 
@@ -24,16 +29,37 @@ public:
     int Reached() const { return _reached; }
     bool HasStopped() const { return _hasStopped; }
 
+    static constexpr int Always = -1;
+    /// Makes the next `times` opens for reading of the file that stands at the path now, which must be there, fail
+    /// with `reason`, or every one of them, as a failing disk, or a process that is out of descriptors, does. A file
+    /// written there later, or this one under another name, reads as ever; so do the writes.
+    void FailReads(const std::filesystem::path& file, int times = Always, std::errc reason = std::errc::io_error);
+    /// How many opens for reading have failed so far.
+    int FailedReads() const;
+
     enum class Outcome { Go, Fail, Stop };
     /// For `Files`, at each point.
     static Outcome Pass();
     static std::error_code Error() { return std::make_error_code(std::errc::io_error); }
+    /// For `Files`, at each open for reading: the error to give, if any.
+    static std::error_code PassRead(const std::filesystem::path& file);
 
 private:
+    struct FailingReads {
+        std::filesystem::path File;
+        /// Which file it is, by its device and number.
+        std::pair<std::uint64_t, std::uint64_t> Identity;
+        int Left = Always;
+        std::errc Reason = std::errc::io_error;
+    };
+
     const int _point;
     const Fault _fault;
     std::atomic<int> _reached = 0;
     std::atomic<bool> _hasStopped = false;
+    mutable std::mutex _readsMutex;
+    std::vector<FailingReads> _failingReads;
+    int _failedReads = 0;
 };
 
 }  // namespace Velmora::Platform::Files

@@ -9,7 +9,12 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Velmora::Platform::Files {
 namespace {
@@ -20,6 +25,15 @@ constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr std::string_view UnfinishedEnding = ".unfinished";
 
 std::atomic<FaultInjector*> s_faults = nullptr;
+
+/// Which file stands at a path, a link itself rather than what it leads to: its device and its number.
+using Identity = std::pair<std::uint64_t, std::uint64_t>;
+
+std::optional<Identity> IdentityOf(const fs::path& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? std::optional(Identity(status.st_dev, status.st_ino)) : std::nullopt;
+}
 
 /// Every change to the disk asks first. True when it must not happen.
 bool IsFaulty(std::error_code& error)
@@ -34,6 +48,10 @@ bool IsFaulty(std::error_code& error)
 template <class Buffer>
 std::optional<Buffer> Read(const fs::path& path, std::size_t most, std::error_code& error)
 {
+    if (const std::error_code injected = FaultInjector::PassRead(path)) {
+        error = injected;
+        return std::nullopt;
+    }
     // Without O_NONBLOCK, a named pipe in the file's place would stall the game.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
@@ -76,6 +94,104 @@ std::optional<Buffer> Read(const fs::path& path, std::size_t most, std::error_co
             contents.resize(std::min(2 * filled, room));
         }
     }
+}
+
+/// The files that could not be read, nor renamed to a name of their own, each as it stood then. Rare, so one list
+/// for the process serves.
+class Unmoved {
+public:
+    static Unmoved& Get()
+    {
+        static Unmoved unmoved;
+        return unmoved;
+    }
+
+    void Add(const fs::path& path)
+    {
+        if (const std::optional<Identity> identity = IdentityOf(path)) {
+            const std::scoped_lock lock(_mutex);
+            Drop(path);
+            _files.push_back({path.lexically_normal(), *identity});
+            _isEmpty = false;
+        }
+    }
+
+    void Remove(const fs::path& path)
+    {
+        if (_isEmpty) {
+            return;
+        }
+        const std::scoped_lock lock(_mutex);
+        Drop(path);
+    }
+
+    /// Whether the path still holds the file that could not be read.
+    bool Holds(const fs::path& path)
+    {
+        if (_isEmpty) {
+            return false;
+        }
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find(_files, path.lexically_normal(), &File::Path);
+        if (found == _files.end()) {
+            return false;
+        }
+        if (IdentityOf(path) != found->Was) {
+            _files.erase(found);  // Gone, or replaced by someone else.
+            _isEmpty = _files.empty();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    struct File {
+        fs::path Path;
+        Identity Was;
+    };
+
+    void Drop(const fs::path& path)
+    {
+        std::erase_if(_files, [normal = path.lexically_normal()](const File& file) { return file.Path == normal; });
+        _isEmpty = _files.empty();
+    }
+
+    std::mutex _mutex;
+    std::vector<File> _files;
+    std::atomic<bool> _isEmpty = true;
+};
+
+/// Never onto another file, which may be one kept before.
+std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL) {
+        return LastSystemError();
+    }
+    // A file system that cannot rename so. The game is the folder's only writer.
+    if (IdentityOf(to)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
+/// Asked before a change replaces, removes or backs up whatever stands at the path: none when it may. A file that
+/// could not be read may read well later, so it is renamed to a name of its own first, and until it can be, the change
+/// fails.
+std::error_code MakeWay(const fs::path& path)
+{
+    if (!Unmoved::Get().Holds(path)) {
+        return {};
+    }
+    const Cleared kept = Keep(path);
+    if (!kept) {
+        Log::Warning("{}, which could not be read, {}", path.native(), kept.Told());
+    }
+    return kept.Error;
 }
 
 std::error_code WriteAll(const Descriptor& file, std::string_view contents)
@@ -157,6 +273,8 @@ std::error_code KeepToOwner(const fs::path& path)
     return chmod(path.c_str(), OwnerOnly) == 0 ? std::error_code() : LastSystemError();
 }
 
+std::error_code WriteBeside(const fs::path& path, std::string_view contents, fs::path& temporary);
+
 /// Whether what stands at the path is of a kind that a rename cannot replace, as a directory is.
 bool IsInTheWay(const fs::path& path)
 {
@@ -169,16 +287,45 @@ bool IsInTheWay(const fs::path& path)
 std::error_code IntoBackup(const fs::path& from, const fs::path& backup)
 {
     std::error_code error = Move(from, backup);
-    if (error && IsInTheWay(backup) && !SetAside(backup)) {
-        Log::Warning("{}: could not be replaced, and has been set aside", backup.native());
+    if (!error || !IsInTheWay(backup)) {
+        return error;
+    }
+    const Cleared cleared = SetAside(backup);
+    if (!cleared) {
+        Log::Warning("{} could not be replaced, and {}", backup.native(), cleared.Told());
         error = Move(from, backup);
     }
     return error;
 }
 
-/// Gives the file a second name where the file system can, so that the first is never missing.
+bool IsLink(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+/// Writes what the file holds to the backup, as a file of its own.
+std::error_code CopyInto(const fs::path& path, const fs::path& backup)
+{
+    const ReadResult read = ReadPatiently(path);
+    if (!read.Contents) {
+        return read.Error;
+    }
+    fs::path temporary;
+    std::error_code error = WriteBeside(backup, *read.Contents, temporary);
+    if (!error && (error = IntoBackup(temporary, backup))) {
+        Remove(temporary);
+    }
+    return error;
+}
+
+/// Gives the file a second name where the file system can, so that the first is never missing. A second name of a
+/// link would be a link too, and one to the backup's own name a loop, so what a link leads to is copied instead.
 std::error_code BackUp(const fs::path& path, const fs::path& backup)
 {
+    if (IsLink(path)) {
+        return CopyInto(path, backup);
+    }
     const fs::path second = TemporaryBeside(backup);
     if (std::error_code error; IsFaulty(error)) {
         return error;
@@ -218,6 +365,9 @@ std::error_code Finish(const fs::path& temporary, const fs::path& path)
 
 std::error_code Replace(const fs::path& path, std::string_view contents)
 {
+    if (const std::error_code error = MakeWay(path)) {
+        return error;
+    }
     fs::path temporary;
     std::error_code error = WriteBeside(path, contents, temporary);
     return error ? error : Finish(temporary, path);
@@ -249,6 +399,53 @@ FaultInjector::Outcome FaultInjector::Pass()
     return point == faults->_point && faults->_fault == Fault::Fail ? Outcome::Fail : Outcome::Go;
 }
 
+void FaultInjector::FailReads(const fs::path& file, int times, std::errc reason)
+{
+    const std::optional<Identity> identity = IdentityOf(file);
+    if (!identity) {
+        throw std::invalid_argument(file.native() + ": no such file to fail");
+    }
+    const std::scoped_lock lock(_readsMutex);
+    _failingReads.push_back({file.lexically_normal(), *identity, times, reason});
+}
+
+int FaultInjector::FailedReads() const
+{
+    const std::scoped_lock lock(_readsMutex);
+    return _failedReads;
+}
+
+std::error_code FaultInjector::PassRead(const fs::path& file)
+{
+    FaultInjector* const faults = s_faults;
+    if (!faults) {
+        return {};
+    }
+    const std::scoped_lock lock(faults->_readsMutex);
+    const auto found = std::ranges::find(faults->_failingReads, file.lexically_normal(), &FailingReads::File);
+    if (found == faults->_failingReads.end() || found->Left == 0 || IdentityOf(file) != found->Identity) {
+        return {};
+    }
+    found->Left -= found->Left == Always ? 0 : 1;
+    ++faults->_failedReads;
+    return std::make_error_code(found->Reason);
+}
+
+std::string Cleared::Told() const
+{
+    switch (Done) {
+    case Fate::SetAside:
+        return fmt::format("has been set aside as {}", To.filename().native());
+    case Fate::Kept:
+        return fmt::format("has been kept as {}", To.filename().native());
+    case Fate::Removed:
+        return fmt::format("has been removed, since it could not be set aside ({})", Error.message());
+    case Fate::Stays:
+        break;
+    }
+    return fmt::format("stays where it is ({})", Error.message());
+}
+
 bool Exists(const fs::path& path)
 {
     std::error_code ignored;
@@ -272,6 +469,42 @@ std::optional<std::string> ReadText(const fs::path& path, std::size_t most, std:
     return Read<std::string>(path, most, error);
 }
 
+ReadResult ReadPatiently(const fs::path& path, std::size_t most)
+{
+    constexpr int Tries = 5;
+    constexpr std::chrono::milliseconds FirstPause(4);
+
+    ReadResult read;
+    for (int tried = 1;; ++tried) {
+        read.Contents = ReadText(path, most, read.Error);
+        if (!read.IsUnreadable() || tried == Tries) {
+            break;
+        }
+        std::this_thread::sleep_for(FirstPause * (1 << (tried - 1)));
+    }
+    if (read.Contents) {
+        Unmoved::Get().Remove(path);
+    }
+    return read;
+}
+
+bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept)
+{
+    ReadResult read = ReadPatiently(path);
+    if (read.IsMissing()) {
+        return false;
+    }
+    if (read.IsUnreadable()) {
+        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), Keep(path).Told());
+        return false;
+    }
+    if (read.Contents && accept(*std::move(read.Contents))) {
+        return true;
+    }
+    Log::Warning("{} is damaged, and {}", path.native(), SetAside(path).Told());
+    return false;
+}
+
 std::error_code Write(const fs::path& path, std::string_view contents)
 {
     return Replace(path, contents);
@@ -285,11 +518,11 @@ std::error_code Write(const fs::path& path, ByteView contents)
 BackedUp WriteWithBackup(const fs::path& path, std::string_view contents, const fs::path& backup)
 {
     fs::path temporary;
-    if (const std::error_code error = WriteBeside(path, contents, temporary)) {
+    if (std::error_code error = MakeWay(path); error || (error = WriteBeside(path, contents, temporary))) {
         return {.Error = error};
     }
     BackedUp written;
-    if (Exists(path)) {
+    if (Exists(path) && !(written.BackupError = MakeWay(backup))) {
         written.BackupError = BackUp(path, backup);
     }
     written.Error = Finish(temporary, path);
@@ -302,8 +535,8 @@ BackedUp WriteWithBackupInStep(const fs::path& path, std::string_view contents, 
     if (const std::error_code error = WriteBeside(backup, contents, temporary)) {
         return {.Error = error};
     }
-    const std::error_code backupError = IntoBackup(temporary, backup);
-    if (backupError) {
+    std::error_code backupError = MakeWay(backup);
+    if (backupError || (backupError = IntoBackup(temporary, backup))) {
         Remove(temporary);
     }
     return {.Error = Replace(path, contents), .BackupError = backupError};
@@ -312,14 +545,21 @@ BackedUp WriteWithBackupInStep(const fs::path& path, std::string_view contents, 
 std::error_code RemoveBackup(const fs::path& backup)
 {
     std::error_code error = Remove(backup);
-    if (error && IsInTheWay(backup)) {
-        error = SetAside(backup);
+    if (!error || !IsInTheWay(backup)) {
+        return error;
     }
-    return error;
+    const Cleared cleared = SetAside(backup);
+    if (!cleared) {
+        Log::Warning("{} could not be removed at first, and {}", backup.native(), cleared.Told());
+    }
+    return cleared ? cleared.Error : std::error_code();
 }
 
 std::error_code Append(const fs::path& path, std::string_view contents)
 {
+    if (const std::error_code error = MakeWay(path)) {
+        return error;
+    }
     const Descriptor file = OpenForWriting(path, O_APPEND);
     return file ? WriteAll(file, contents) : LastSystemError();
 }
@@ -327,7 +567,7 @@ std::error_code Append(const fs::path& path, std::string_view contents)
 std::error_code Move(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
-    if (IsFaulty(error)) {
+    if ((error = MakeWay(from)) || (error = MakeWay(to)) || IsFaulty(error)) {
         return error;
     }
     fs::rename(from, to, error);
@@ -340,17 +580,44 @@ std::error_code Move(const fs::path& from, const fs::path& to)
 std::error_code Remove(const fs::path& path)
 {
     std::error_code error;
-    if (IsFaulty(error)) {
+    if ((error = MakeWay(path)) || IsFaulty(error)) {
         return error;
     }
     fs::remove(path, error);
     return error;
 }
 
-std::error_code SetAside(const fs::path& path)
+Cleared SetAside(const fs::path& path)
 {
-    const std::error_code error = Move(path, path.native() + ".damaged");
-    return error ? Remove(path) : error;
+    fs::path to = path.native() + ".damaged";
+    const std::error_code error = Move(path, to);
+    if (!error) {
+        return {.Done = Cleared::Fate::SetAside, .To = std::move(to)};
+    }
+    return Remove(path) ? Cleared{.Error = error} : Cleared{.Done = Cleared::Fate::Removed, .Error = error};
+}
+
+Cleared Keep(const fs::path& path)
+{
+    constexpr int MostNames = 100;
+
+    std::error_code error;
+    if (!IsFaulty(error)) {
+        for (int count = 1; count <= MostNames; ++count) {
+            fs::path to = path.native() + (count == 1 ? ".unreadable" : fmt::format(".unreadable-{}", count));
+            error = RenameWithoutReplacing(path, to);
+            if (!error) {
+                SyncFolderOf(to);
+                Unmoved::Get().Remove(path);
+                return {.Done = Cleared::Fate::Kept, .To = std::move(to)};
+            }
+            if (error != std::errc::file_exists) {
+                break;
+            }
+        }
+    }
+    Unmoved::Get().Add(path);
+    return {.Error = error};
 }
 
 void RemoveUnfinished(const fs::path& folder)

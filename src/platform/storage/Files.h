@@ -4,6 +4,8 @@
 #include "platform/base/Bytes.h"
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -18,6 +20,28 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// As `ReadText`, for a file of at most `most` bytes. A larger one is refused as its size shows, before anything is
 /// read, with `std::errc::file_too_large`; one that cannot be read, with the reason.
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::size_t most, std::error_code& error);
+
+/// What a read found: the whole file, or why there is none.
+struct ReadResult {
+    std::optional<std::string> Contents;
+    std::error_code Error;
+
+    bool IsMissing() const { return !Contents && Error == std::errc::no_such_file_or_directory; }
+    /// Longer than was asked, as its size shows before anything is read.
+    bool IsTooLarge() const { return !Contents && Error == std::errc::file_too_large; }
+    /// Something stands at the path and its bytes could not be had: a failing disk, a process out of descriptors, no
+    /// right to it, a directory, a loop of links. Nothing is known of what it holds, so it may read well later.
+    bool IsUnreadable() const { return !Contents && !IsMissing() && !IsTooLarge(); }
+};
+
+/// Reads a file of at most `most` bytes, and where that fails, tries again a few times over a moment, as a busy disk
+/// or a shortage of descriptors may need. A missing file and one that is too large are not tried again.
+ReadResult ReadPatiently(const std::filesystem::path& path, std::size_t most = std::numeric_limits<std::size_t>::max());
+
+/// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound.
+/// A file whose bytes it refuses is set aside, one that cannot be read is kept (`Keep`), and the log says which. True
+/// when it took them.
+bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept);
 
 // The operations below return what went wrong, so a true result is a failure.
 
@@ -47,7 +71,7 @@ struct BackedUp {
 [[nodiscard]] BackedUp WriteWithBackupInStep(const std::filesystem::path& path, std::string_view contents,
                                              const std::filesystem::path& backup);
 
-/// Removes a backup, or where it cannot be removed, sets it aside.
+/// Removes a backup, or where it cannot be removed, sets it aside. The log says so when it had to.
 [[nodiscard]] std::error_code RemoveBackup(const std::filesystem::path& backup);
 
 /// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
@@ -59,9 +83,30 @@ std::error_code Move(const std::filesystem::path& from, const std::filesystem::p
 /// A missing file is no error.
 std::error_code Remove(const std::filesystem::path& path);
 
+/// What became of a file that had to leave its path. True when it is still there, like the errors above.
+struct Cleared {
+    enum class Fate { Stays, SetAside, Kept, Removed };
+
+    Fate Done = Fate::Stays;
+    /// Its new name, when it has one.
+    std::filesystem::path To;
+    /// Why it has none.
+    std::error_code Error;
+
+    explicit operator bool() const { return Done == Fate::Stays; }
+    /// For a log line that names the file first: "has been set aside as sync_data.damaged", and the like.
+    std::string Told() const;
+};
+
 /// Renames a file that cannot be understood to "<name>.damaged", so that it is neither read again nor overwritten.
 /// Where that name cannot be taken, the file is removed, since what matters is that it leaves the way.
-std::error_code SetAside(const std::filesystem::path& path);
+Cleared SetAside(const std::filesystem::path& path);
+
+/// Renames a file that could not be read to a name of its own, "<name>.unreadable", or where that is taken, the first
+/// free one of "<name>.unreadable-2" onwards. It is never removed: nothing is known of what it holds. Where it cannot
+/// be renamed, it stays, and until a later try renames it, no change that these operations make replaces it, removes
+/// it, or makes it a backup; they fail instead, unless it has since been read, or something else stands in its place.
+Cleared Keep(const std::filesystem::path& path);
 
 /// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.
 void RemoveUnfinished(const std::filesystem::path& folder);

@@ -13,10 +13,17 @@ namespace Velmora::Platform {
 
 namespace {
 
+/// A damaged file is set aside, since left in place a write would make it the backup; one that cannot be read is kept
+/// apart, and the store goes on without it.
 std::optional<Json> ReadDocument(const std::filesystem::path& file)
 {
-    auto document = Json::parse(Files::ReadText(file).value_or(""), nullptr, false);
-    return document.is_object() ? std::optional(std::move(document)) : std::nullopt;
+    std::optional<Json> document;
+    Files::ReadStored(file, [&document](std::string&& text) {
+        auto parsed = Json::parse(text, nullptr, false);
+        document = parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
+        return document.has_value();
+    });
+    return document;
 }
 
 }  // namespace
@@ -247,16 +254,8 @@ void Preferences::Load()
 {
     const std::filesystem::path& file = _outbox->File;
     std::optional<Json> document = ReadDocument(file);
-    if (!document) {
-        // Left in place, the next write would make it the backup.
-        if (Files::Exists(file)) {
-            Log::Warning("{}: the preferences are damaged and have been set aside", file.native());
-            Files::SetAside(file);
-        }
-        document = ReadDocument(_outbox->Backup);
-        if (document) {
-            Log::Warning("{}: the preferences come from their backup", file.native());
-        }
+    if (!document && (document = ReadDocument(_outbox->Backup))) {
+        Log::Warning("{}: the preferences come from their backup", file.native());
     }
     if (!document) {
         return;

@@ -40,6 +40,8 @@ void StandInRemoteValues::Load()
             // A time beyond any that can be written reads as never, so that the values are fetched again.
             _fetchedAt = NumberOf<std::int64_t>(stored->at("fetchedAt"));
         }
+    } catch (const IoUtils::UnreadableFile& error) {
+        Log::Warning("{} cannot be read ({}), and will be fetched again", FileName, error.code().message());
     } catch (const std::exception&) {
         Log::Warning("{} is damaged, and will be fetched again", FileName);
     }

@@ -166,6 +166,11 @@ TEST_P(LevelEnds, LoseNothingAndPayNothingTwiceWhicheverWriteFailsOrIsTheLastBef
     ExpectEveryWriteFaultToKeepTheChangeWhole(Change(ending), alsoKept);
 }
 
+TEST_F(LevelEnds, AWinOutlastsAnyReadThatFailsAtTheNextStart)
+{
+    ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(Change(Named("ClassicBoxClaimed")), Outside().Data.Path());
+}
+
 /// A backup is a second copy: whatever stands in its way, a level ends as it would without one.
 class LevelEndsBesideABlockedBackup : public LevelEnds {};
 

@@ -73,13 +73,15 @@ Path PersistentDataPathCombine(const Path& path)
 std::optional<std::string> ReadTextFile(const Path& path, std::size_t most)
 {
     const Path file = PersistentDataPathCombine(path);
-    if (!Files::Exists(file)) {
+    const Files::ReadResult read = Files::ReadPatiently(file, most);
+    if (read.IsMissing()) {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::optional<std::string> bytes = Files::ReadText(file, most, error);
-    ThrowIfFailed(bytes ? std::error_code() : error, "cannot read", file);
-    return Decode(*bytes);
+    if (read.IsUnreadable()) {
+        throw UnreadableFile("cannot read", file, read.Error);
+    }
+    ThrowIfFailed(read.Error, "cannot read", file);
+    return Decode(*read.Contents);
 }
 
 std::string ReadJsonResource(std::string_view path)

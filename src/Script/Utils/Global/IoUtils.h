@@ -17,8 +17,15 @@ std::filesystem::path PersistentDataPathCombine(const std::filesystem::path& pat
 
 inline constexpr std::size_t AnySize = std::numeric_limits<std::size_t>::max();
 
-/// As UTF-8, whichever encoding its byte-order mark names. Nothing for a missing file. A file of more than `most` bytes
-/// throws, as its size shows, before anything is read.
+/// A file whose bytes could not be had, though a read was tried again: nothing is known of what it holds.
+class UnreadableFile : public std::filesystem::filesystem_error {
+public:
+    using std::filesystem::filesystem_error::filesystem_error;
+};
+
+/// As UTF-8, whichever encoding its byte-order mark names. Nothing for a missing file. A read that fails is tried again
+/// a few times, and then throws `UnreadableFile`. A file of more than `most` bytes throws another error, as its size
+/// shows, before anything is read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most = AnySize);
 
 /// A JSON text that is built into the game, such as "Config/CityConfig".

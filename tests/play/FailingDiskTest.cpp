@@ -1,0 +1,117 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "remote/Player.h"
+#include "support/Driver.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace Velmora {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The variables that make the game's opens for reading of each file named `name` fail with `error`: the first
+/// `times` of them, or all for -1.
+std::vector<std::string> FailingOpens(const std::string& name, int times, int error = EIO)
+{
+    // A game built with the address sanitizer wants its runtime to come first, where the preloaded library stands.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return {"LD_PRELOAD=" + (Platform::Folders::Program() / "velmora-failing-opens.so").native(),
+            fmt::format("VELMORA_FAILING_OPENS={}:{}:{}", name, times, error),
+            fmt::format("ASAN_OPTIONS={}verify_asan_link_order=0", sanitizer ? std::string(sanitizer) + ":" : "")};
+}
+
+struct Trial {
+    const char* Name;
+    int Times;
+    int Error;
+};
+
+constexpr Trial Trials[] = {
+    {"an open that fails once", 1, EIO}, {"no descriptor left", 1, EMFILE}, {"an open that always fails", -1, EIO}};
+
+std::string AccountOf(const json& preferences)
+{
+    return json::parse(preferences.value("ACCOUNT", "null")).value("Id", json()).dump();
+}
+
+TEST(FailingDisk, AStartFindsTheProgressOfASaveThatFailsToOpenOnceAndKeepsOneThatNeverOpens)
+{
+    const json saved = {{"lv", 4}, {"coins", 200}};
+    for (const Trial& trial : Trials) {
+        SCOPED_TRACE(trial.Name);
+        const bool isForGood = trial.Times < 0;
+        Driver game({.SyncData = saved,
+                     // Where no damaged file can be set aside.
+                     .Files = {{"sync_data.bak", R"({"lv":3,"coins":150})"}, {"sync_data.damaged/inside", "older"}},
+                     .Environment = FailingOpens("sync_data", trial.Times, trial.Error)});
+        for (int start = 0; start < 2; ++start) {
+            Player::EnterLevel(game);
+            EXPECT_EQ(game.State()["level"]["number"], isForGood ? 3 : 4);
+            EXPECT_EQ(game.State()["coins"], isForGood ? 150 : 200);
+            if (start == 0 && isForGood) {
+                EXPECT_THAT(game.LogText(), HasSubstr("sync_data cannot be read (Input/output error), and has been "
+                                                      "kept as sync_data.unreadable"));
+            } else {
+                EXPECT_THAT(game.LogText(), Not(HasSubstr("sync_data ")));
+            }
+            game.Restart(std::nullopt, std::vector<std::string>());
+        }
+        EXPECT_EQ(game.ReadData("sync_data.unreadable"), isForGood ? saved : json());
+        EXPECT_EQ(Platform::Files::ReadText(game.DataFolder() / "sync_data.damaged/inside"), "older");
+    }
+}
+
+TEST(FailingDisk, AStartFindsTheAccountOfPreferencesThatFailToOpenOnceAndKeepsOnesThatNeverOpen)
+{
+    const json signedIn = {{"ACCOUNT", R"({"Id":7,"Token":"seven","Type":2})"}};
+    for (const Trial& trial : Trials) {
+        SCOPED_TRACE(trial.Name);
+        const bool isForGood = trial.Times < 0;
+        Driver game({.Preferences = signedIn,
+                     .Files = {{"prefs.json.bak", json{{"ACCOUNT", R"({"Id":3,"Token":"three","Type":0})"}}.dump()},
+                               {"prefs.json.damaged/inside", "older"}},
+                     .Environment = FailingOpens("prefs.json", trial.Times, trial.Error)});
+        for (int start = 0; start < 2; ++start) {
+            Player::EnterLevel(game);
+            game.Restart(std::nullopt, std::vector<std::string>());
+            EXPECT_EQ(AccountOf(game.ReadData("prefs.json")), isForGood ? "3" : "7") << "start " << start;
+        }
+        EXPECT_EQ(game.ReadData("prefs.json.unreadable"), isForGood ? signedIn : json());
+    }
+}
+
+TEST(FailingDisk, AWinOverASaveThatIsALinkToItsBackupLeavesTheBackupAFileOfItsOwn)
+{
+    GameStart start = Player::StartAt(5);
+    start.SyncData["coins"] = 777;
+    Driver game({.Files = {{"sync_data.bak", start.SyncData.dump()}}});
+    game.Quit();
+    const std::filesystem::path save = game.DataFolder() / "sync_data";
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink("sync_data.bak", save);
+
+    game.Restart();
+    Player::WinLevel(game);
+    game.Quit();
+    for (const std::string name : {"sync_data", "sync_data.bak"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(game.DataFolder() / name)) << name;
+    }
+    EXPECT_EQ(game.ReadData("sync_data.bak"), start.SyncData) << "the former contents";
+    EXPECT_EQ(game.ReadData("sync_data")["lv"], 6);
+
+    std::filesystem::remove(save);
+    game.Restart();
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 5) << "the backup, which a start without the file reads";
+    EXPECT_EQ(game.State()["coins"], 777);
+}
+
+}  // namespace
+}  // namespace Velmora
