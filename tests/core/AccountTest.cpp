@@ -447,6 +447,9 @@ TEST_P(AccountChangesBesideAnUnremovableBackup, GivingUpTheAccountIsHeldBackWhic
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideAnUnremovableBackup, testing::ValuesIn(UnremovableBackups()),
+                         [](const auto& blocked) { return blocked.param.TestName(); });
+
 TEST_F(AccountChanges, GivingUpTheAccountIsHeldBackWhenTheSaveCannotBeReplaced)
 {
     if (!BlockedBackup::CanBeMade(BlockedBackup::Way::UnremovableCopy, Outside().Data.Path())) {
@@ -465,9 +468,6 @@ TEST_F(AccountChanges, GivingUpTheAccountIsHeldBackWhenTheSaveCannotBeReplaced)
     EXPECT_TRUE(Managers::Account().IsSignedIn());
     EXPECT_EQ(Player().Coins(), 300);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideAnUnremovableBackup, testing::ValuesIn(UnremovableBackups()),
-                         [](const auto& blocked) { return blocked.param.TestName(); });
 
 TEST_F(AccountChanges, GivingUpTheAccountLeavesItOrANewOneButNeverTheOldProgressOnTheNewWhicheverFileIsThenDamaged)
 {

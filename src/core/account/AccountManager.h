@@ -55,7 +55,8 @@ public:
         NotUploaded,
         /// The server refused.
         Refused,
-        /// The device cannot make sure of forgetting the player: something that nothing can remove keeps a backup.
+        /// The device cannot make sure of forgetting the player: a backup stays that nothing can remove, or the disk
+        /// refuses a write.
         DeviceNotCleared,
     };
     using ChangeCallback = std::function<void(ChangeResult result)>;
