@@ -115,7 +115,7 @@ TEST_F(AccountTest, IsGoneAfterSigningOutEvenIfNoNewOneComes)
     Player().SetCurrentCarSkinId(7);
     Player().SetIsSoundOn(false);
     Player().SetGdprStatus(GDPRStatus::Rejected);
-    Account().SignOut([](bool) {});
+    Account().SignOut([](auto) {});
     Answer("accountData", R"({"payload":{"lv":30}})");
     Fail("register");
 
@@ -133,7 +133,8 @@ TEST_F(AccountTest, IsDeletedOnlyWhenTheServerAgrees)
     Launch(SignedIn);
     for (const auto& [status, level] : {std::pair{500, 30}, {200, 0}}) {
         std::optional<bool> isDeleted;
-        Account().DeleteAccount([&](bool isOk) { isDeleted = isOk; });
+        Account().DeleteAccount([&](auto result) { isDeleted = result == AccountManager::ChangeResult::Done; });
+        RunFrames(3);  // The device makes sure of its disk first.
         Answer("api/user", "", status);
         EXPECT_EQ(isDeleted, status == 200);
         EXPECT_EQ(Account().IsSignedIn(), status != 200);
@@ -145,6 +146,7 @@ TEST_F(AccountTest, IsDeletedOnlyWhenTheServerAgrees)
 class AccountServer {
 public:
     std::map<std::string, nlohmann::json> Copies;
+    std::vector<std::string> Deleted;
 
     std::optional<Platform::HttpResponse> Answer(const Platform::HttpRequest& request)
     {
@@ -156,6 +158,10 @@ public:
         }
         if (request.Url.ends_with("user/bindGoogle")) {
             return answer({{"user", {{"Id", 2}, {"Token", "two"}}}});
+        }
+        if (request.Method == "DELETE" && request.Url.ends_with("api/user")) {
+            Deleted.push_back(TokenOf(request));
+            return answer(nlohmann::json::object());
         }
         if (!request.Url.ends_with("accountData/v2")) {
             return Platform::HttpResponse{.Error = "offline"};
@@ -194,6 +200,22 @@ protected:
     };
 
     AccountChanges() { KeepPreferencesOnDisk(); }
+    ~AccountChanges() override
+    {
+        StopManagers();
+        ClearObstacles();
+    }
+
+    /// Whatever stood in the way of a backup, or of the save, so that the folder can go.
+    void ClearObstacles()
+    {
+        SetImmutable(SaveFile(), false);
+        for (const auto& obstacles : {BlockedBackups(), UnremovableBackups()}) {
+            for (const BlockedBackup& each : obstacles) {
+                each.Clear(Outside().Data.Path());
+            }
+        }
+    }
 
     StateChange Change(const Account& start, std::function<void()> make, bool isLaunchPartOfTheChange = false)
     {
@@ -208,9 +230,7 @@ protected:
                         WriteSave(start.Save);
                         // With the backup in step, as every write leaves it.
                         const std::string preferences = nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump();
-                        for (const BlockedBackup& each : BlockedBackups()) {
-                            each.Clear(Outside().Data.Path());
-                        }
+                        ClearObstacles();
                         for (const std::filesystem::path& file : {PreferencesFile(), PreferencesBackup()}) {
                             ASSERT_FALSE(Platform::Files::Write(file, preferences));
                         }
@@ -267,6 +287,56 @@ protected:
                 .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
     }
 
+    /// A player signed in at lv 5 with 300 coins, which the account holds too.
+    static Account SignedInInStep()
+    {
+        return {
+            .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
+    }
+
+    /// The two ways of giving up the account: a sign-out, and a deletion of the account.
+    std::vector<std::pair<std::string, StateChange>> GivingUpTheAccount()
+    {
+        return {{"a sign-out", Change(SignedInInStep(),
+                                      [this] {
+                                          Managers::Account().SignOut([](auto) {});
+                                          RunFor(2);
+                                      })},
+                {"a deletion", Change(SignedInInStep(), [this] {
+                     Managers::Account().DeleteAccount([](auto) {});
+                     RunFor(2);
+                 })}};
+    }
+
+    /// What giving up the account may leave besides the state from before and after it: the account with some of what
+    /// it resets gone, or nothing at all. What remains is made whole by the next start that reaches the server, which
+    /// merges the account's progress, or registers a new one. Never the old progress without the old account.
+    std::vector<PersistedState> PartlyGivenUp()
+    {
+        const PersistedState signedIn = Change(SignedInInStep(), [] {}).Result();
+        return {Without(signedIn, {"prefs.json sound"}),
+                Without(signedIn, {"sync_data"}),
+                Without(signedIn, {"prefs.json sound", "sync_data"}),
+                {}};
+    }
+
+    /// The ways in which a failing disk may damage a file after a change.
+    std::vector<std::function<void()>> Damages()
+    {
+        return {[this] { WriteSave(R"({"lv":)"); }, [this] { CutPreferencesInHalf(); }};
+    }
+
+    /// But for damage to a file whose backup nothing can make, which leaves it nothing to fall back on whatever the
+    /// change: the save starts empty, and the preferences without an account.
+    std::vector<std::function<void()>> DamagesBeside(const BlockedBackup& blocked)
+    {
+        std::vector<std::function<void()>> damages = Damages();
+        if (blocked.Blocked == BlockedBackup::Way::DirectoryAndItsSetAside) {
+            damages.erase(damages.begin() + (blocked.File == "sync_data" ? 0 : 1));
+        }
+        return damages;
+    }
+
     std::filesystem::path PreferencesBackup() { return Outside().Data.Path() / "prefs.json.bak"; }
 
     /// As a failing disk might leave the file.
@@ -314,23 +384,105 @@ TEST_P(AccountChangesBesideABlockedBackup, SigningInToAnAccountThatIsFurtherOnTa
     ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {SignedInNotYetMerged(signIn)});
 }
 
+TEST_P(AccountChangesBesideABlockedBackup, GivingUpTheAccountGoesOnAndNeverLeavesTheOldProgressOnTheNew)
+{
+    const std::vector<PersistedState> partly = PartlyGivenUp();
+    for (const auto& [name, change] : GivingUpTheAccount()) {
+        SCOPED_TRACE(name);
+        _blocked = nullptr;
+        const PersistedState unblocked = change.Result();
+        _blocked = &GetParam();
+        ASSERT_EQ(change.Result(), unblocked) << "the backup held it back, though it holds nothing";
+        ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(change, DamagesBeside(GetParam()), partly,
+                                                                     OnAFailedWrite::MayBeHeldBack);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideABlockedBackup, testing::ValuesIn(BlockedBackups()),
                          [](const auto& blocked) { return blocked.param.TestName(); });
 
-TEST_F(AccountChanges, SigningOutLeavesTheAccountOrANewOneButNeverTheOldProgressOnTheNew)
+/// A backup that holds the signed-in player's state, and that nothing can remove or replace.
+class AccountChangesBesideAnUnremovableBackup : public AccountChanges,
+                                                public testing::WithParamInterface<BlockedBackup> {
+protected:
+    void SetUp() override
+    {
+        if (!BlockedBackup::CanBeMade(GetParam().Blocked, Outside().Data.Path())) {
+            GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+        }
+        _blocked = &GetParam();
+    }
+};
+
+TEST_P(AccountChangesBesideAnUnremovableBackup, KeepThePlayerSignedInWithTheProgressAndSayWhy)
 {
-    const Account start{
-        .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
-    const StateChange signOut = Change(start, [this] {
-        Managers::Account().SignOut([](bool) {});
+    using enum AccountManager::ChangeResult;
+    const std::vector<std::pair<std::string, std::function<void(AccountManager::ChangeCallback)>>> changes{
+        {"a sign-out", [](auto done) { Managers::Account().SignOut(std::move(done)); }},
+        {"a deletion", [](auto done) { Managers::Account().DeleteAccount(std::move(done)); }}};
+    for (const auto& [name, giveUp] : changes) {
+        SCOPED_TRACE(name);
+        Change(SignedInInStep(), [] {}).Begin();
+        std::vector<AccountManager::ChangeResult> results;
+        giveUp([&](AccountManager::ChangeResult result) { results.push_back(result); });
         RunFor(2);
-    });
-    ASSERT_EQ(signOut.Result().count("sync_data lv"), 0);
-    // The settings that a sign-out resets may reach the disk first. What remains is made whole by the next start that
-    // reaches the server, which merges the account's progress, or registers a new one.
-    const PersistedState signedIn = Change(start, [] {}).Result();
-    ExpectEveryWriteFaultToKeepTheChangeWhole(
-        signOut, {Without(signedIn, {"prefs.json sound"}), Without(signedIn, {"prefs.json sound", "sync_data"}), {}});
+        EXPECT_THAT(results, ElementsAre(DeviceNotCleared));
+        EXPECT_TRUE(Managers::Account().IsSignedIn());
+        EXPECT_THAT(_server.Deleted, IsEmpty());
+        EXPECT_EQ(Player().Coins(), 300);
+
+        // Every save goes on, and a second try goes through once the disk lets it.
+        Player().RewardCoins(20, CoinEarnWay::Bonus);
+        RunFor(1.5);
+        EXPECT_EQ(ReadJsonDocument(SaveFile())["coins"], 320);
+        ASSERT_TRUE(SetImmutable(GetParam().Path(Outside().Data.Path()), false));
+        giveUp([&](AccountManager::ChangeResult result) { results.push_back(result); });
+        RunFor(2);
+        EXPECT_THAT(results, ElementsAre(DeviceNotCleared, Done));
+        EXPECT_FALSE(Managers::Account().IsSignedIn());
+        EXPECT_EQ(Player().Coins(), 50);
+    }
+}
+
+TEST_P(AccountChangesBesideAnUnremovableBackup, GivingUpTheAccountIsHeldBackWhicheverWriteFailsOrFileIsThenDamaged)
+{
+    for (const auto& [name, change] : GivingUpTheAccount()) {
+        SCOPED_TRACE(name);
+        ExpectEveryWriteFaultToLeaveTheStateAsItWas(change, Damages());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, AccountChangesBesideAnUnremovableBackup, testing::ValuesIn(UnremovableBackups()),
+                         [](const auto& blocked) { return blocked.param.TestName(); });
+
+TEST_F(AccountChanges, GivingUpTheAccountIsHeldBackWhenTheSaveCannotBeReplaced)
+{
+    if (!BlockedBackup::CanBeMade(BlockedBackup::Way::UnremovableCopy, Outside().Data.Path())) {
+        GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+    }
+    Change(SignedInInStep(), [] {}).Begin();
+    ASSERT_TRUE(SetImmutable(SaveFile(), true));
+    std::vector<AccountManager::ChangeResult> results;
+    const auto note = [&](AccountManager::ChangeResult result) { results.push_back(result); };
+    Managers::Account().SignOut(note);
+    RunFor(1);
+    Managers::Account().DeleteAccount(note);
+    RunFor(1);
+    EXPECT_THAT(results, ElementsAre(AccountManager::ChangeResult::DeviceNotCleared,
+                                     AccountManager::ChangeResult::DeviceNotCleared));
+    EXPECT_TRUE(Managers::Account().IsSignedIn());
+    EXPECT_EQ(Player().Coins(), 300);
+}
+
+TEST_F(AccountChanges, GivingUpTheAccountLeavesItOrANewOneButNeverTheOldProgressOnTheNewWhicheverFileIsThenDamaged)
+{
+    const std::vector<PersistedState> partly = PartlyGivenUp();
+    for (const auto& [name, change] : GivingUpTheAccount()) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(change.Result().count("sync_data lv"), 0);
+        ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(change, Damages(), partly,
+                                                                     OnAFailedWrite::MayBeHeldBack);
+    }
 }
 
 TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPreferences)
@@ -338,7 +490,7 @@ TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPre
     const Account start{
         .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
     const StateChange signOut = Change(start, [this] {
-        Managers::Account().SignOut([](bool) {});
+        Managers::Account().SignOut([](auto) {});
         RunFor(2);
     });
     signOut.Begin();

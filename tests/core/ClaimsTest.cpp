@@ -562,7 +562,8 @@ TEST_F(ClaimsBeforeTheFirstMerge, ASignOutMergesTheRewardIntoTheAccountBeforeItL
         // The sign-out's own fetch is the first to be answered.
         _isFetchFailing = false;
         std::vector<bool> results;
-        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        Managers::Account().SignOut(
+            [&](auto result) { results.push_back(result == AccountManager::ChangeResult::Done); });
         RunFor(3);
         EXPECT_THAT(results, ElementsAre(true)) << reward.Name;
         EXPECT_EQ(_progress["coins"], 1000 + reward.Coins) << reward.Name;
@@ -747,7 +748,7 @@ TEST_F(ClaimsOnline, ASignOutWaitsForAClaimAndUploadsItsMoneyWithoutTheNote)
 {
     StartSignedIn(SignedIn);
     Claim();
-    Managers::Account().SignOut([](bool) {});
+    Managers::Account().SignOut([](auto) {});
     RunFor(1);
     EXPECT_THAT(TakeRequests(), IsEmpty());
     Answer(Consume, R"({"status":0})");
@@ -770,7 +771,8 @@ TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceIt
     TakeRequests();
     std::vector<bool> results;
     const auto signOut = [&] {
-        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        Managers::Account().SignOut(
+            [&](auto result) { results.push_back(result == AccountManager::ChangeResult::Done); });
         RunFor(16);
     };
     {
@@ -784,12 +786,13 @@ TEST_F(ClaimsOnline, ASignOutGivesUpOnAClaimThatCannotReachTheDiskAndWorksOnceIt
     EXPECT_THAT(TakeRequests(), IsEmpty()) << "nothing is uploaded while the claim is paid";
 
     RunFor(2);
-    Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+    Managers::Account().SignOut([&](auto result) { results.push_back(result == AccountManager::ChangeResult::Done); });
     RunFor(2);
     EXPECT_THAT(
         TakeRequests(),
         ElementsAre(fmt::format(R"(POST accountData/v2 {{"lv":5,"coins":100,"gems":20,"claim_ids":{}}})", ClaimIds())));
     Answer("accountData", R"({"code":0})");
+    RunFor(0.5);
     EXPECT_THAT(results, ElementsAre(false, true));
 }
 

@@ -126,7 +126,8 @@ TEST_F(CloudSyncTest, FetchesAgainWhenItsDataIsOldAndSurvivesNonsense)
 TEST_F(CloudSyncTest, DropsTheFetchOfAnAccountThatIsGone)
 {
     Launch(SignedIn);
-    Managers::Account().DeleteAccount([](bool) {});
+    Managers::Account().DeleteAccount([](auto) {});
+    RunFrames(3);  // The device makes sure of its disk first.
     Answer("api/user", "{}");
     Answer("accountData", R"({"payload":{"lv":50}})");
 
@@ -140,7 +141,8 @@ TEST_F(CloudSyncTest, SignsOutOnlyOnceTheServerHoldsEveryChange)
     Player().SetCoins(300);
     std::vector<bool> results;
     const auto signOut = [&] {
-        Managers::Account().SignOut([&](bool isSignedOut) { results.push_back(isSignedOut); });
+        Managers::Account().SignOut(
+            [&](auto result) { results.push_back(result == AccountManager::ChangeResult::Done); });
         RunFrames(2);
     };
     constexpr char Upload[] = R"(POST accountData/v2 {"lv":5,"coins":300})";

@@ -191,6 +191,78 @@ TEST(ServerPlay, ASignOutKeepsTheAccountUntilTheServerHasEverything)
     EXPECT_EQ(ProgressOn(server)["coins"], 300);
 }
 
+/// The account's record, from the preferences or, where they are damaged, from their backup.
+json StoredAccount(const Driver& game)
+{
+    json preferences = game.ReadData("prefs.json");
+    if (preferences.is_null()) {
+        preferences = game.ReadData("prefs.json.bak");
+    }
+    return json::parse(preferences.value("ACCOUNT", "null"));
+}
+
+/// As a failing disk might leave the file.
+void Damage(const Driver& game, const std::string& file)
+{
+    ASSERT_FALSE(Platform::Files::Write(game.DataFolder() / file, R"({"lv":)"));
+}
+
+TEST(ServerPlay, ASignOutThatCannotClearAnUnremovableBackupKeepsThePlayerSignedInWithTheProgress)
+{
+    for (const BlockedBackup& backup : UnremovableBackups()) {
+        SCOPED_TRACE(backup.Name());
+        const DevServer server;
+        Driver game(StartOn(server, {{"coins", 1000}, {"gems", 40}}));
+        if (!BlockedBackup::CanBeMade(backup.Blocked, game.DataFolder())) {
+            GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+        }
+        SignInAndUpload(server, game, 1000);
+        game.Quit();
+        backup.Block(game.DataFolder());
+        const struct Unblock {
+            const BlockedBackup& Backup;
+            std::filesystem::path Folder;
+            ~Unblock() { Backup.Clear(Folder); }
+        } unblock{backup, game.DataFolder()};
+
+        game.Restart();
+        OpenSetting(game, "Signbtn");
+        game.Tap("SignOutPanel/SignOutBtn");
+        game.Do("until ErrorPanel 30");
+        EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+                  "Your progress couldn’t be cleared from this device, so nothing has changed and your account is as "
+                  "it was. Please try again later.");
+        game.Quit();
+        // The start falls back on the backup, which is the signed-in player's own.
+        Damage(game, backup.File);
+        game.Restart();
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 3);
+        EXPECT_EQ(game.State()["coins"], 1000);
+        EXPECT_EQ(game.State()["gems"], 40);
+        EXPECT_EQ(StoredAccount(game).value("Type", -1), 2);
+
+        // Once the backup can go, so can the player, and no damaged file brings the progress back.
+        game.Quit();
+        ASSERT_TRUE(SetImmutable(backup.Path(game.DataFolder()), false));
+        game.Restart();
+        OpenSetting(game, "Signbtn");
+        ConfirmAndRestart(game, "SignOutPanel/SignOutBtn");
+        AwaitRegistration(game);
+        game.Quit();
+        for (const char* file : {"sync_data", "prefs.json"}) {
+            Damage(game, file);
+            game.Restart();
+            Player::EnterLevel(game);
+            EXPECT_EQ(game.State()["level"]["number"], 0) << file;
+            EXPECT_EQ(game.State()["coins"], 50) << file;
+            EXPECT_EQ(game.State()["gems"], 0) << file;
+            EXPECT_NE(StoredAccount(game).value("Type", -1), 2) << file;
+            game.Quit();
+        }
+    }
+}
+
 TEST(ServerPlay, AMergeThatLandsDuringALevelShowsAtOnceAndSkipsNoLevel)
 {
     const DevServer server;

@@ -30,6 +30,8 @@ struct TestPlatform {
     /// Ends the last frame as the game's loop does, and waits for its background work, so that a test repeats exactly.
     void BeginFrame()
     {
+        // First what the frame gave the workers, so that no write of its own races with the frame's last one.
+        Workers.WaitUntilIdle();
         Platform::Preferences::Get().Flush();
         Workers.WaitUntilIdle();
         Platform::DeliverMessages();

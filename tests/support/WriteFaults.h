@@ -5,9 +5,14 @@
 #include "support/JsonFiles.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,20 +47,43 @@ inline void ForEachWriteFault(const std::function<int(const WriteFault&)>& trial
     }
 }
 
+/// Sets or clears what `chattr +i` sets: while it is set, nobody, not even root, may change the file, remove it or put
+/// another in its place. False where the file system or the user cannot.
+inline bool SetImmutable(const std::filesystem::path& path, bool isImmutable)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (file < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (isDone) {
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isDone = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(file);
+    return isDone;
+}
+
 /// What a careless tool or a failing disk may leave at the path of a file's backup: a directory that holds a file,
-/// which no rename replaces and nothing removes at a stroke. The game can set it aside, unless another such stands
-/// where it would go.
+/// which no rename replaces and nothing removes at a stroke, and which the game can set aside, unless another such
+/// stands where it would go; or a copy of the file that nothing can remove or replace, as an immutable one.
 struct BlockedBackup {
+    enum class Way { Directory, DirectoryAndItsSetAside, UnremovableCopy };
+
     /// "sync_data" or "prefs.json".
     std::string File;
-    bool IsSetAsideBlocked = false;
+    Way Blocked = Way::Directory;
 
     std::filesystem::path Path(const std::filesystem::path& folder) const { return folder / (File + ".bak"); }
 
     std::string Name() const
     {
+        if (Blocked == Way::UnremovableCopy) {
+            return fmt::format("an unremovable copy of {} at {}.bak", File, File);
+        }
         return fmt::format("a directory at {}.bak{}", File,
-                           IsSetAsideBlocked ? ", and at its name when set aside" : "");
+                           Blocked == Way::DirectoryAndItsSetAside ? ", and at its name when set aside" : "");
     }
 
     /// For a test's name.
@@ -63,17 +91,37 @@ struct BlockedBackup {
     {
         std::string name = File.substr(0, File.find('.'));
         name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-        return name + (IsSetAsideBlocked ? "BackupAndItsSetAsideBlocked" : "BackupBlocked");
+        constexpr std::array Endings{"BackupBlocked", "BackupAndItsSetAsideBlocked", "BackupUnremovable"};
+        return name + Endings[static_cast<std::size_t>(Blocked)];
     }
 
-    /// In place of whatever stands at the backup's path.
+    /// Whether this machine can make it: an unremovable copy needs a file system and a user that may make one.
+    static bool CanBeMade(Way way, const std::filesystem::path& folder)
+    {
+        if (way != Way::UnremovableCopy) {
+            return true;
+        }
+        const std::filesystem::path trial = folder / "immutable-trial";
+        const bool canBeMade = !Platform::Files::Write(trial, "") && SetImmutable(trial, true);
+        SetImmutable(trial, false);
+        std::filesystem::remove(trial);
+        return canBeMade;
+    }
+
+    /// In place of whatever stands at the backup's path. An unremovable copy holds what the file holds now.
     void Block(const std::filesystem::path& folder) const
     {
-        for (const std::filesystem::path& path : {Path(folder), Path(folder) += ".damaged"}) {
-            std::filesystem::remove_all(path);
-            if (path == Path(folder) || IsSetAsideBlocked) {
-                std::filesystem::create_directories(path / "inside");
+        Clear(folder);
+        if (Blocked == Way::UnremovableCopy) {
+            std::filesystem::copy_file(folder / File, Path(folder));
+            if (!SetImmutable(Path(folder), true)) {
+                throw std::runtime_error("the file system lets nobody make a file unremovable");
             }
+            return;
+        }
+        std::filesystem::create_directories(Path(folder) / "inside");
+        if (Blocked == Way::DirectoryAndItsSetAside) {
+            std::filesystem::create_directories(std::filesystem::path(Path(folder)) += ".damaged/inside");
         }
     }
 
@@ -82,18 +130,31 @@ struct BlockedBackup {
     /// Leaves the folder without it, and without what the game set aside of it.
     void Clear(const std::filesystem::path& folder) const
     {
+        SetImmutable(Path(folder), false);
         for (const std::filesystem::path& path : {Path(folder), Path(folder) += ".damaged"}) {
             std::filesystem::remove_all(path);
         }
     }
 };
 
-/// The backups of the save and of the preferences, each blocked in both ways.
+/// The backups of the save and of the preferences, each blocked by a directory in both ways.
 inline const std::vector<BlockedBackup>& BlockedBackups()
 {
-    static const std::vector<BlockedBackup> blocked{
-        {"sync_data", false}, {"sync_data", true}, {"prefs.json", false}, {"prefs.json", true}};
+    using enum BlockedBackup::Way;
+    static const std::vector<BlockedBackup> blocked{{"sync_data", Directory},
+                                                    {"sync_data", DirectoryAndItsSetAside},
+                                                    {"prefs.json", Directory},
+                                                    {"prefs.json", DirectoryAndItsSetAside}};
     return blocked;
+}
+
+/// The backups of the save and of the preferences, each an unremovable copy of its file.
+inline const std::vector<BlockedBackup>& UnremovableBackups()
+{
+    using enum BlockedBackup::Way;
+    static const std::vector<BlockedBackup> unremovable{{"sync_data", UnremovableCopy},
+                                                        {"prefs.json", UnremovableCopy}};
+    return unremovable;
 }
 
 /// Everything that the next start reads, flattened to "file key" and the value's JSON.
@@ -162,12 +223,16 @@ inline std::pair<int, PersistedState> ResultWith(
     return {reached, change.NextStart()};
 }
 
+/// What a change does when one of its writes fails: it goes on, or it may be held back whole and tell the player so.
+enum class OnAFailedWrite { GoesOn, MayBeHeldBack };
+
 /// Makes the change with each of its writes failing, and then with each stopping all writes, and checks what the next
 /// start finds: after a kill, the state from before or after the change or one of `alsoKept`; after an orderly exit,
-/// the state after the change. Last, the disk is full for the whole change, which the game must play through, and has
-/// room again at the exit, which must then write it all.
+/// the state after the change, or before it where a change may be held back. Last, the disk is full for the whole
+/// change, which the game must play through, and has room again at the exit, which must then write it all.
 inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
-                                                      std::vector<PersistedState> alsoKept = {})
+                                                      std::vector<PersistedState> alsoKept = {},
+                                                      OnAFailedWrite onAFailedWrite = OnAFailedWrite::GoesOn)
 {
     change.Begin();
     change.Close();
@@ -176,12 +241,18 @@ inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
     ASSERT_NE(before, after) << "the change changes nothing";
     alsoKept.push_back(before);
     alsoKept.push_back(after);
+    const auto expectWhole = [&](const PersistedState& found, const std::string& name) {
+        if (onAFailedWrite == OnAFailedWrite::MayBeHeldBack && found == before) {
+            return;
+        }
+        EXPECT_EQ(found, after) << name;
+    };
     ForEachWriteFault([&](const WriteFault& fault) {
         const auto [reached, found] = ResultWith(change, fault);
         if (fault.Fault == WriteFault::Kind::Stop) {
             EXPECT_THAT(alsoKept, testing::Contains(found)) << fault.Name();
         } else {
-            EXPECT_EQ(found, after) << fault.Name() << ", and an orderly exit";
+            expectWhole(found, fault.Name() + ", and an orderly exit");
         }
         return reached;
     });
@@ -192,28 +263,59 @@ inline void ExpectEveryWriteFaultToKeepTheChangeWhole(const StateChange& change,
         change.Make();
     }
     change.Close();
-    EXPECT_EQ(change.NextStart(), after) << "a full disk, with room again at the exit";
+    expectWhole(change.NextStart(), "a full disk, with room again at the exit");
 }
 
-/// As `ExpectEveryWriteFaultToKeepTheChangeWhole`, and then each time again with `damage` done to a file before the
-/// next start, as a failing disk might: that start, which falls back on the file's backup, finds a state that the
-/// player had, and never undoes the change once the undamaged files held it.
-inline void ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(const StateChange& change,
-                                                                         const std::function<void()>& damage,
-                                                                         std::vector<PersistedState> alsoKept = {})
+/// As `ExpectEveryWriteFaultToKeepTheChangeWhole`, and then each time again with each of `damages` done to a file
+/// before the next start, as a failing disk might: that start, which falls back on the file's backup, finds a state
+/// that the player had, and never undoes the change once the undamaged files held it, nor a change held back.
+inline void ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(
+    const StateChange& change, const std::vector<std::function<void()>>& damages,
+    std::vector<PersistedState> alsoKept = {}, OnAFailedWrite onAFailedWrite = OnAFailedWrite::GoesOn)
 {
-    ExpectEveryWriteFaultToKeepTheChangeWhole(change, alsoKept);
+    ExpectEveryWriteFaultToKeepTheChangeWhole(change, alsoKept, onAFailedWrite);
     change.Begin();
     change.Close();
-    alsoKept.push_back(change.NextStart());
+    const PersistedState before = change.NextStart();
+    alsoKept.push_back(before);
     const PersistedState after = change.Result();
     alsoKept.push_back(after);
     ForEachWriteFault([&](const WriteFault& fault) {
         const auto [reached, found] = ResultWith(change, fault);
-        const PersistedState fallback = ResultWith(change, fault, damage).second;
-        EXPECT_THAT(alsoKept, testing::Contains(fallback)) << fault.Name() << ", and a damaged file";
-        if (found == after) {
-            EXPECT_EQ(fallback, after) << fault.Name() << ", and a damaged file";
+        const bool isHeldBack = fault.Fault == WriteFault::Kind::Fail && found == before;
+        for (std::size_t each = 0; each < damages.size(); ++each) {
+            const std::string name = fmt::format("{}, and damaged file {}", fault.Name(), each + 1);
+            const PersistedState fallback = ResultWith(change, fault, damages[each]).second;
+            EXPECT_THAT(alsoKept, testing::Contains(fallback)) << name;
+            if (found == after || isHeldBack) {
+                EXPECT_EQ(fallback, found) << name;
+            }
+        }
+        return reached;
+    });
+}
+
+inline void ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(const StateChange& change,
+                                                                         const std::function<void()>& damage,
+                                                                         std::vector<PersistedState> alsoKept = {})
+{
+    ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(change, std::vector{damage}, std::move(alsoKept));
+}
+
+/// For a change that the disk holds back: whichever of its writes fails or is the last before a kill, and whichever
+/// of `damages` is then done to a file, the next start finds the state from before it.
+inline void ExpectEveryWriteFaultToLeaveTheStateAsItWas(const StateChange& change,
+                                                        const std::vector<std::function<void()>>& damages)
+{
+    change.Begin();
+    change.Close();
+    const PersistedState before = change.NextStart();
+    ForEachWriteFault([&](const WriteFault& fault) {
+        const auto [reached, found] = ResultWith(change, fault);
+        EXPECT_EQ(found, before) << fault.Name();
+        for (std::size_t each = 0; each < damages.size(); ++each) {
+            EXPECT_EQ(ResultWith(change, fault, damages[each]).second, before)
+                << fault.Name() << ", and damaged file " << each + 1;
         }
         return reached;
     });

@@ -13,10 +13,21 @@
 #include "platform/system/Device.h"
 
 #include <array>
+#include <vector>
 
 namespace Velmora {
 
 using namespace Platform;
+
+namespace {
+
+Routine After(float seconds, std::function<void()> action)
+{
+    co_await Seconds(seconds);
+    action();
+}
+
+}  // namespace
 
 void AccountManager::Startup()
 {
@@ -79,50 +90,103 @@ void AccountManager::OnRegistered(const std::string& response)
     }
 }
 
-void AccountManager::SignOut(Callback callback)
+void AccountManager::SignOut(ChangeCallback callback)
 {
     Managers::Analytics().LogEvent("Sign_out_click");
     // Once the data is wiped from the device, the account has only what the server holds.
     Managers::SyncData().UploadAllChanges(Guard([this, callback = std::move(callback)](bool isUploaded) {
-        if (isUploaded) {
-            SignOutExternalAccount();
-            StartAfresh();
+        if (!isUploaded) {
+            callback(ChangeResult::NotUploaded);
+            return;
         }
-        callback(isUploaded);
+        MakeSureOfTheDisk(Guard([this, callback](bool isSure) {
+            if (!isSure) {
+                callback(ChangeResult::DeviceNotCleared);
+                return;
+            }
+            SignOutExternalAccount();
+            StartAfresh(callback);
+        }));
     }));
 }
 
-void AccountManager::DeleteAccount(Callback callback)
+void AccountManager::DeleteAccount(ChangeCallback callback)
 {
     Managers::Analytics().LogEvent("Delete_account_click");
-    SignOutExternalAccount();
-    const auto onAnswer = [this, callback = std::move(callback)](bool isOk, const std::string&) {
-        if (isOk) {
-            StartAfresh();
+    // What the server deletes cannot come back, so the device makes sure of the disk before it asks.
+    MakeSureOfTheDisk(Guard([this, callback = std::move(callback)](bool isSure) {
+        if (!isSure) {
+            callback(ChangeResult::DeviceNotCleared);
+            return;
         }
-        callback(isOk);
-    };
-    Managers::Network().DELETE("user", Guard(onAnswer));
+        SignOutExternalAccount();
+        const auto onAnswer = [this, callback](bool isOk, const std::string&) {
+            if (!isOk) {
+                Managers::SyncData().KeepBackup();
+                callback(ChangeResult::Refused);
+                return;
+            }
+            StartAfresh(callback);
+        };
+        Managers::Network().DELETE("user", Guard(onAnswer));
+    }));
 }
 
-void AccountManager::StartAfresh()
+void AccountManager::MakeSureOfTheDisk(Callback callback)
+{
+    // The preferences' backup must take the account's departure, or a start that falls back on it would bring the
+    // account back beside the progress of the next player; the save's backup must go, or a start that falls back on
+    // it would hand the progress to the next account. Until the save is forgotten it is written without one.
+    Preferences::Get().WriteThrough(Guard([this, callback = std::move(callback)](bool isThrough) {
+        if (!isThrough) {
+            callback(false);
+            return;
+        }
+        Managers::SyncData().LetGoOfBackup(callback);
+    }));
+}
+
+void AccountManager::StartAfresh(ChangeCallback callback)
 {
     // The record of the account leaves the disk only after its progress has: a start that found the progress without
     // the account would hand it to a new one.
     static constexpr std::array AccountKeys{UserDataKeys::ACCOUNT_TOKEN, UserDataKeys::ACCOUNT_INFO};
     _accountInfo = {};
+    // Each release writes the preferences, so a key that they lack is not held.
+    std::vector<std::string_view> held;
     for (const std::string_view key : AccountKeys) {
-        Preferences::Get().Hold(key);
-        Preferences::Get().Delete(key);
+        if (Preferences::Get().Has(key)) {
+            Preferences::Get().Hold(key);
+            Preferences::Get().Delete(key);
+            held.push_back(key);
+        }
     }
     Managers::UserData().ResetAfterSignOut();
     Managers::SyncData().DeleteAll();
-    Managers::SyncData().WhenSaved([] {
-        for (const std::string_view key : AccountKeys) {
+    // Not guarded: at exit, the keys must still follow the last save.
+    Managers::SyncData().WhenSaved([this, id = Id(), held, callback = std::move(callback)] {
+        for (const std::string_view key : held) {
             Preferences::Get().Release(key);
+        }
+        if (id.IsAlive()) {
+            FinishForgetting(callback);
         }
     });
     SignInAnonymously();
+}
+
+void AccountManager::FinishForgetting(ChangeCallback callback)
+{
+    // Until then a start that falls back on the preferences' backup may find the account, so nothing of the next
+    // player may be saved.
+    constexpr float RetryDelay = 1;
+    Preferences::Get().WriteThrough(Guard([this, callback = std::move(callback)](bool isThrough) {
+        if (isThrough) {
+            callback(ChangeResult::Done);
+            return;
+        }
+        StartRoutine(After(RetryDelay, [this, callback] { FinishForgetting(callback); }));
+    }));
 }
 
 }  // namespace Velmora

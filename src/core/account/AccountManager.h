@@ -48,10 +48,25 @@ public:
     void BindGoogle(const std::string& idToken);
     void BindApple(const std::string& appleRsp);
 
-    /// Both wipe the player's data from the device, and begin again with a new anonymous account. A sign-out first
-    /// uploads what the server lacks, and calls back false, still signed in, when that fails.
-    void SignOut(Callback callback);
-    void DeleteAccount(Callback callback);
+    /// How giving up the account ended. Only `Done` has changed anything.
+    enum class ChangeResult {
+        Done,
+        /// The server lacks some of the player's progress, which the device must not forget yet.
+        NotUploaded,
+        /// The server refused.
+        Refused,
+        /// The device cannot make sure of forgetting the player: a backup stays that nothing can remove, or the disk
+        /// refuses a write.
+        DeviceNotCleared,
+    };
+    using ChangeCallback = std::function<void(ChangeResult result)>;
+
+    /// Both wipe the player's data from the device, and begin again with a new anonymous account; they call back once
+    /// the disk holds the change. First the device makes sure that no start can fall back on a backup of what it
+    /// forgets, and a sign-out uploads what the server lacks. Where either fails, the player stays signed in, and
+    /// nothing has changed.
+    void SignOut(ChangeCallback callback);
+    void DeleteAccount(ChangeCallback callback);
     static void SignOutGoogle();
 
 private:
@@ -64,7 +79,9 @@ private:
     void SaveAccountInfo() const;
     void OnRegistered(const std::string& response);
     void SignOutExternalAccount();
-    void StartAfresh();
+    void MakeSureOfTheDisk(Callback callback);
+    void StartAfresh(ChangeCallback callback);
+    void FinishForgetting(ChangeCallback callback);
 
     void PrepareSignIn(std::function<void()> completion);
     void NotifySignInResult(SignInResult result);

@@ -31,18 +31,30 @@ Routine AtEndOfFrame(std::function<void()> action)
     action();
 }
 
-/// Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup. A backup is a
-/// second copy, so one that cannot be written or removed holds back neither the file nor the exchange that waits for
-/// it.
-Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
-                      bool isForgetting, bool isEmpty)
+/// Leaves nothing at the backup's path that a start could fall back on: removes it, or sets aside what stands in the
+/// way. Fails only where a file that a read opens stays.
+std::error_code ClearAway(const std::filesystem::path& backup)
 {
-    if (!isForgetting) {
+    const std::error_code error = Files::RemoveBackup(backup);
+    return error && Files::IsFile(backup) ? error : std::error_code();
+}
+
+Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::path& backup, std::string_view text,
+                      SyncDataManager::BackupWay way, bool isEmpty)
+{
+    using enum SyncDataManager::BackupWay;
+    switch (way) {
+    case Kept:
         return Files::WriteWithBackup(file, text, backup);
+    case LetGo:
+        return {.Error = Files::Write(file, text)};
+    case Forgetting:
+        break;
     }
-    if (const std::error_code backupError = Files::RemoveBackup(backup)) {
-        // The file, empty or not, stands in front of what the backup still holds, which a start reads only without it.
-        return {.Error = Files::Write(file, text), .BackupError = backupError};
+    // Until a deletion has reached the disk, no write may keep what was deleted, not even as the backup. One that a
+    // start could read and that will not go fails the write, and so holds back what waits for it.
+    if (const std::error_code error = ClearAway(backup)) {
+        return {.Error = error};
     }
     if (std::error_code error = Files::Remove(file)) {
         return {.Error = error};
@@ -68,8 +80,9 @@ void SyncDataManager::OnDestroy()
     if (IsDirty() && !_dataFileName.empty()) {
         Workers::Get().WaitUntilIdle();
         _isSaveWaiting = false;
-        OnWritten(_revision, Store(_dataFileName, GetBackupFileName(), JsonUtils::Serialize(Data()), _isForgetting,
-                                   Data().empty()));
+        const BackupWay way = WayOfWriting();
+        OnWritten(_revision, way,
+                  Store(_dataFileName, GetBackupFileName(), JsonUtils::Serialize(Data()), way, Data().empty()));
     }
 }
 
@@ -139,25 +152,38 @@ void SyncDataManager::Write()
     }
     _isWriting = true;
     const auto written = std::make_shared<Files::BackedUp>();
-    Workers::Get().Run([written, file = _dataFileName, backup = GetBackupFileName(),
-                        text = JsonUtils::Serialize(Data()), isForgetting = _isForgetting,
-                        isEmpty = Data().empty()] { *written = Store(file, backup, text, isForgetting, isEmpty); },
-                       Guard([this, written, revision = _revision] { OnWritten(revision, *written); }));
+    Workers::Get().Run(
+        [written, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()),
+         way = WayOfWriting(), isEmpty = Data().empty()] { *written = Store(file, backup, text, way, isEmpty); },
+        Guard([this, written, revision = _revision, way = WayOfWriting()] { OnWritten(revision, way, *written); }));
 }
 
-void SyncDataManager::OnWritten(std::uint64_t revision, const Files::BackedUp& written)
+SyncDataManager::BackupWay SyncDataManager::WayOfWriting() const
+{
+    if (_isForgetting) {
+        return BackupWay::Forgetting;
+    }
+    return _isBackupLetGo ? BackupWay::LetGo : BackupWay::Kept;
+}
+
+void SyncDataManager::OnWritten(std::uint64_t revision, BackupWay way, const Files::BackedUp& written)
 {
     _isWriting = false;
     const std::error_code& error = written.Error;
     if (!error) {
         _writtenRevision = std::max(_writtenRevision, revision);
-        // A backup that could not be removed is tried again by the next write.
-        _isForgetting &= _forgottenRevision > revision || written.BackupError;
+        if (_isForgetting && _forgottenRevision <= revision) {
+            // The disk has forgotten the player, so the next write may keep a backup of what comes after.
+            _isForgetting = false;
+            _isBackupLetGo = false;
+        }
         _isFailing = false;
         if (written.BackupError && !std::exchange(_isBackupFailing, true)) {
             Log::Warning("The progress goes on without its backup: {}", written.BackupError.message());
         }
-        _isBackupFailing = static_cast<bool>(written.BackupError);
+        if (way == BackupWay::Kept) {
+            _isBackupFailing = static_cast<bool>(written.BackupError);
+        }
     } else if (!std::exchange(_isFailing, true)) {
         Log::Warning("The progress could not be saved: {}", error.message());
     }
@@ -193,6 +219,31 @@ void SyncDataManager::WhenSaved(std::function<void()> then)
 void SyncDataManager::RunSaveWaiters()
 {
     _saveWaiters.RunUpTo(_writtenRevision);
+}
+
+void SyncDataManager::LetGoOfBackup(Callback callback)
+{
+    _isBackupLetGo = true;
+    // After the writes given before, which may still make a backup. The file is written once more, so that a disk that
+    // will not take its writes, or a file that will not be replaced, holds back what cannot be forgotten.
+    const auto isSure = std::make_shared<bool>(false);
+    Workers::Get().Run(
+        [isSure, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data())] {
+            *isSure = !ClearAway(backup) && !Files::Write(file, text);
+        },
+        Guard([this, isSure, callback = std::move(callback)] {
+            if (!*isSure) {
+                KeepBackup();
+            }
+            callback(*isSure);
+        }));
+}
+
+void SyncDataManager::KeepBackup()
+{
+    if (std::exchange(_isBackupLetGo, false) && !_isForgetting) {
+        SaveData();
+    }
 }
 
 void SyncDataManager::DeleteAll()

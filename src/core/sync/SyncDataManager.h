@@ -42,8 +42,27 @@ public:
     /// `then` follows once every change made so far is on the disk: at once when nothing is waiting. A save that fails
     /// is tried again soon, and at every change, until the disk takes it.
     void WhenSaved(std::function<void()> then);
-    /// Forgets the player, on the disk too, where `WhenSaved` waits for it.
+    /// Forgets the player, on the disk too, where `WhenSaved` waits for it. The file and its backup go, and until they
+    /// have, the save is written without a backup.
     void DeleteAll();
+    /// Makes sure, before the player is forgotten, that no start can fall back on the backup: from now on the save is
+    /// written without one, and once the writes before have ended the backup is removed, or set aside where something
+    /// blocks it, and the file is written again. Calls back true when nothing that a start could read is left there
+    /// and the file took the write; false otherwise, and the save is backed up again. The time without a backup ends
+    /// when `DeleteAll` has reached the disk, or with `KeepBackup`.
+    void LetGoOfBackup(Callback callback);
+    /// Writes the save with its backup again, at once, so that the backup holds the progress as before.
+    void KeepBackup();
+
+    /// How a write treats the backup.
+    enum class BackupWay {
+        /// The former file becomes the backup.
+        Kept,
+        /// Only the file is written.
+        LetGo,
+        /// Both go, and the file comes back only with something in it.
+        Forgetting,
+    };
 
     /// Fetches, merges and uploads what the server lacks. Succeeds at once for an anonymous player, and fails at once
     /// while another exchange runs.
@@ -71,7 +90,8 @@ private:
     /// them leaves the save.
     void KeepSoundMembers();
     void Write();
-    void OnWritten(std::uint64_t revision, const Platform::Files::BackedUp& written);
+    BackupWay WayOfWriting() const;
+    void OnWritten(std::uint64_t revision, BackupWay way, const Platform::Files::BackedUp& written);
     Routine SaveAgainSoon();
     void RunSaveWaiters();
 
@@ -112,6 +132,7 @@ private:
     bool _isRetryDue = false;
     /// The files must go before anything is written again.
     bool _isForgetting = false;
+    bool _isBackupLetGo = false;
     std::uint64_t _forgottenRevision = 0;
 
     Balances _balances;

@@ -452,6 +452,12 @@ bool Exists(const fs::path& path)
     return fs::exists(path, ignored);
 }
 
+bool IsFile(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
 std::optional<Bytes> ReadBytes(const fs::path& path)
 {
     std::error_code ignored;

@@ -13,6 +13,8 @@
 namespace Velmora::Platform::Files {
 
 bool Exists(const std::filesystem::path& path);
+/// Whether what stands at the path is a file that a read could open: a plain file, or a link to one.
+bool IsFile(const std::filesystem::path& path);
 
 /// None when the file is missing or cannot be read.
 std::optional<Bytes> ReadBytes(const std::filesystem::path& path);

@@ -60,16 +60,22 @@ struct Preferences::Outbox {
         const std::optional<std::string> text = std::exchange(Text, std::nullopt);
         const std::uint64_t revision = TextRevision;
         lock.unlock();
-        if (!text) {
-            return;
+        if (text) {
+            WriteText(*text, revision);
         }
-        const Files::BackedUp written = Files::WriteWithBackupInStep(File, *text, Backup);
-        lock.lock();
+    }
+
+    /// Whether both took the text, or the backup's path holds nothing that a start could fall back on.
+    bool WriteText(const std::string& text, std::uint64_t revision)
+    {
+        const Files::BackedUp written = Files::WriteWithBackupInStep(File, text, Backup);
+        const bool isBackupSound = !written.BackupError || !Files::IsFile(Backup);
+        const std::scoped_lock lock(Mutex);
         if (written.Error && !std::exchange(HasFailed, true)) {
             Log::Warning("{}: cannot save the preferences: {}", File.native(), written.Error.message());
         }
         if (written.Error) {
-            return;
+            return false;
         }
         HasFailed = false;
         WrittenRevision = std::max(WrittenRevision, revision);
@@ -78,6 +84,7 @@ struct Preferences::Outbox {
                          written.BackupError.message());
         }
         DoesBackupLag = static_cast<bool>(written.BackupError);
+        return isBackupSound;
     }
 
     std::uint64_t Written()
@@ -243,6 +250,26 @@ void Preferences::WhenWritten(std::function<void()> then)
     // Otherwise a write that failed would be tried again only with the next change.
     _isDirty |= _outbox->Failed();
     Flush();
+}
+
+void Preferences::WriteThrough(std::function<void(bool isThrough)> then)
+{
+    if (!_outbox) {
+        then(true);
+        return;
+    }
+    // A write of its own, since only a write that it makes itself can tell whether the backup takes one.
+    _isDirty = false;
+    const auto isThrough = std::make_shared<bool>(false);
+    const std::weak_ptr<Outbox> outbox = _outbox;
+    Workers::Get().Run([outbox = _outbox.get(), text = Serialize(), revision = _revision,
+                        isThrough] { *isThrough = outbox->WriteText(text, revision); },
+                       [this, outbox, isThrough, then = std::move(then)] {
+                           if (outbox.lock()) {
+                               RunWaiters();
+                               then(*isThrough);
+                           }
+                       });
 }
 
 void Preferences::RunWaiters()

@@ -52,6 +52,10 @@ public:
     /// `then` follows on the main thread once every change made so far is on the disk: in a later frame, or at once
     /// when nothing is waiting or the store lives in memory.
     void WhenWritten(std::function<void()> then);
+    /// Writes every change made so far to the backup and the file, and tells on the main thread whether both took the
+    /// write, so that a start that falls back on the backup finds it too. A backup's path that holds no file counts,
+    /// since no start falls back on it. One try, in a later frame; at once when the store lives in memory.
+    void WriteThrough(std::function<void(bool isThrough)> then);
 
 private:
     using Value = std::variant<std::int32_t, std::string>;

@@ -18,8 +18,7 @@ void DeleteAccountPanel2::OnCreate()
 void DeleteAccountPanel2::OnYesClicked()
 {
     AccountChange::RestartGameAfter(
-        [](AccountManager::Callback done) { Managers::Account().DeleteAccount(std::move(done)); },
-        "ErrorPanel-Content");
+        [](AccountManager::ChangeCallback done) { Managers::Account().DeleteAccount(std::move(done)); });
 }
 
 }  // namespace Velmora

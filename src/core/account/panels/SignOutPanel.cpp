@@ -24,8 +24,8 @@ void SignOutPanel::OnLaterClicked()
 
 void SignOutPanel::OnSignOutClicked()
 {
-    AccountChange::RestartGameAfter([](AccountManager::Callback done) { Managers::Account().SignOut(std::move(done)); },
-                                    "ErrorPanel-SignOutUnsaved");
+    AccountChange::RestartGameAfter(
+        [](AccountManager::ChangeCallback done) { Managers::Account().SignOut(std::move(done)); });
 }
 
 }  // namespace Velmora
