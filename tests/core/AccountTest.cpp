@@ -485,6 +485,14 @@ TEST_F(AccountChanges, GivingUpTheAccountLeavesItOrANewOneButNeverTheOldProgress
     }
 }
 
+TEST_F(AccountChanges, GivingUpTheAccountOutlastsAnyReadThatFailsAtTheNextStart)
+{
+    for (const auto& [name, change] : GivingUpTheAccount()) {
+        SCOPED_TRACE(name);
+        ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(change, Outside().Data.Path());
+    }
+}
+
 TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPreferences)
 {
     const Account start{

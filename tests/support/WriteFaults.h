@@ -389,6 +389,12 @@ inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChan
     using Platform::Files::FaultInjector;
     using Platform::Files::ReadText;
 
+    // What an earlier sweep kept would take the names under which this one looks.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().native().find(".unreadable") != std::string::npos) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
     change.Begin();
     change.Make();
     change.Close();
