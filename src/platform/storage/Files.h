@@ -76,7 +76,8 @@ struct BackedUp {
 /// Removes a backup, or where it cannot be removed, sets it aside. The log says so when it had to.
 [[nodiscard]] std::error_code RemoveBackup(const std::filesystem::path& backup);
 
-/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
+/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm. Unlike the writes
+/// above, it follows a link at the path, since a log goes wherever its setting points.
 [[nodiscard]] std::error_code Append(const std::filesystem::path& path, std::string_view contents);
 
 /// Replaces whatever is at `to`.
