@@ -1,6 +1,5 @@
 #include "ads/analytics/StatsEventPack.h"
 
-#include "Script/Utils/Global/IoUtils.h"
 #include "platform/base/Log.h"
 
 namespace Velmora {
@@ -71,9 +70,8 @@ void from_json(const Json& json, StoredPack& stored)
 
 }  // namespace
 
-std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name)
+std::optional<StatsEventPack> ReadPack(std::string_view text, std::string_view file)
 {
-    const std::string text = IoUtils::ReadTextFile(name, LongestPackFile).value_or("");
     EventCount count;
     const Json document = text.empty() ? Json() : ParseJson(text, JsonUtils::MaxDepth, &count);
     if (document.is_null()) {
@@ -87,7 +85,7 @@ std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name)
                 fmt::format("none of its {} events can be read. The first: {}", events, stored.FirstFault));
         }
         Log::Warning("{} of the {} events in {} are damaged, and have been dropped. The first: {}", stored.Dropped,
-                     events, name.string(), stored.FirstFault);
+                     events, file, stored.FirstFault);
     }
     return std::move(stored.Pack);
 }

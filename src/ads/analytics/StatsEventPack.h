@@ -5,7 +5,6 @@
 #include "platform/base/Json.h"
 #include "platform/vendor/VendorValues.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace Velmora {
@@ -43,12 +42,11 @@ struct StatsEventPack {
 /// An object with the values in their order.
 Json ToJsonObject(const Platform::NamedValues& values);
 
-/// The pack in a file of the data folder: none when the file is missing or empty. Its damaged events are dropped, with
-/// one log line for them all. Throws when the file cannot be read, holds no pack, only damaged events or more than the
-/// game keeps, or is longer than `LongestPackFile`: the game never wrote it so. Its size is weighed before any of it is
-/// read, and its events are counted as they are read, so that no more are built than the game keeps: building 100,000
-/// would hold the start for a long while.
-std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name);
+/// The pack that the text of a file of events holds: none when it is empty. Its damaged events are dropped, with one
+/// log line for them all that names the file. Throws when it holds no pack, only damaged events or more than the game
+/// keeps: the game never wrote it so. Its events are counted as they are read, so that no more are built than the game
+/// keeps: building 100,000 would hold the start for a long while.
+std::optional<StatsEventPack> ReadPack(std::string_view text, std::string_view file);
 
 void to_json(Json& json, const StatsEvent& event);
 void from_json(const Json& json, StatsEvent& event);

@@ -494,20 +494,29 @@ ReadResult ReadPatiently(const fs::path& path, std::size_t most)
     return read;
 }
 
-bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept)
+bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, const StoredRead& how)
 {
-    ReadResult read = ReadPatiently(path);
+    ReadResult read = ReadPatiently(path, how.Most);
     if (read.IsMissing()) {
         return false;
     }
     if (read.IsUnreadable()) {
-        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), Keep(path).Told());
+        const std::string fate =
+            how.IfUnreadable == Unreadable::Keep ? Keep(path).Told() : "is left for a later start to read";
+        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), fate);
         return false;
     }
-    if (read.Contents && accept(*std::move(read.Contents))) {
-        return true;
+    std::string why = read.IsTooLarge() ? fmt::format("it is longer than {} bytes", how.Most) : "";
+    if (read.Contents) {
+        try {
+            if (accept(*std::move(read.Contents))) {
+                return true;
+            }
+        } catch (const std::exception& error) {
+            why = error.what();
+        }
     }
-    Log::Warning("{} is damaged, and {}", path.native(), SetAside(path).Told());
+    Log::Warning("{} is damaged, and {}{}", path.native(), SetAside(path).Told(), why.empty() ? "" : ": " + why);
     return false;
 }
 

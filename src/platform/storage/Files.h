@@ -40,10 +40,27 @@ struct ReadResult {
 /// or a shortage of descriptors may need. A missing file and one that is too large are not tried again.
 ReadResult ReadPatiently(const std::filesystem::path& path, std::size_t most = std::numeric_limits<std::size_t>::max());
 
-/// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound.
-/// A file whose bytes it refuses is set aside, one that cannot be read is kept (`Keep`), and the log says which. True
-/// when it took them.
-bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept);
+/// Where `ReadStored` leaves a file that cannot be read.
+enum class Unreadable {
+    /// Under a name of its own (`Keep`), for a file that the game writes anew at its path.
+    Keep,
+    /// Where it is, for a later start to read, for a file that nothing writes.
+    Leave,
+};
+
+/// How `ReadStored` reads a file.
+struct StoredRead {
+    /// A longer file is damaged, as its size shows before anything is read.
+    std::size_t Most = std::numeric_limits<std::size_t>::max();
+    Unreadable IfUnreadable = Unreadable::Keep;
+};
+
+/// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound,
+/// and refuses them by returning false, or by throwing an exception that says why. A file that it refuses, or that is
+/// longer than it may be, is set aside, one that cannot be read is kept or left, and the log says which in one line.
+/// True when it took them.
+bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept,
+                const StoredRead& how = {});
 
 // The operations below return what went wrong, so a true result is a failure.
 
