@@ -22,8 +22,10 @@ namespace {
 /// Not from the game's generator: two runs with one seed would look to the server like one pack sent twice.
 std::string NewUuid()
 {
+    constexpr std::string_view Form = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    static_assert(Form.size() == UuidLength);
     std::random_device chance;
-    std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    std::string uuid(Form);
     for (char& digit : uuid) {
         if (digit == 'x' || digit == 'y') {
             const std::string_view choice = digit == 'x' ? "0123456789abcdef" : "89ab";
@@ -80,9 +82,9 @@ void CorvexAnalyticsImpl::LogEvent(std::string_view name, const EventParameters&
                      .parameters = parameters.empty() ? Json() : ToJsonObject(parameters)};
     if (_cachedEvents.events.size() >= MostStoredEvents) {
         Log::Info("Too many events cached, ignore");
-    } else if (JsonUtils::Serialize(event).size() > LongestStoredEvent) {
-        // The next start would take the file for a damaged one.
-        Log::Warning("The event {} is too long to store, and has been dropped", name);
+    } else if (parameters.size() > MostEventParameters || JsonUtils::Serialize(event).size() > LongestStoredEvent) {
+        // The next start would drop it, or take the file for a damaged one.
+        Log::Warning("The event {} is too large to store, and has been dropped", name);
     } else {
         if (!_cachedEvents.uuid) {
             _cachedEvents.uuid = NewUuid();

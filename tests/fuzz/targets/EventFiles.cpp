@@ -19,9 +19,20 @@ VELMORA_FUZZ_TARGET(EventFiles)(std::string_view bytes)
     if (!pack) {
         return;
     }
-    // What is sent, and stored again after the next event, reads back alike.
+    Require(pack->events.size() <= MostStoredEvents, "{} events are kept", pack->events.size());
+    for (const StatsEvent& event : pack->events) {
+        const std::size_t length = JsonUtils::Serialize(event).size();
+        Require(length <= LongestStoredEvent, "an event of {} bytes is kept", length);
+    }
+    // What is sent, and stored again after the next event, reads back alike: the game never writes what it refuses.
     const std::string stored = JsonUtils::Serialize(*pack);
-    const std::optional<StatsEventPack> reread = ReadPack(stored, File);
+    Require(stored.size() <= LongestPackFile, "the pack is stored in {} bytes", stored.size());
+    std::optional<StatsEventPack> reread;
+    try {
+        reread = ReadPack(stored, File);
+    } catch (const std::exception& error) {
+        Require(false, "the events {} are refused once stored: {}", stored, error.what());
+    }
     Require(reread && JsonUtils::Serialize(*reread) == stored, "the events {} read back differently", stored);
 }
 
