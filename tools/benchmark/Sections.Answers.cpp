@@ -198,6 +198,15 @@ void MeasureEventFiles(const Bench& bench)
         {"parameters", {{"taskId", std::string(2'000, '\x01')}, {"sTaskId", std::string(2'000, '\x01')}}}};
     MeasureEventFile(bench, table, "101 events, the most kept", EventPack(101, level));
     MeasureEventFile(bench, table, "the longest written", EventPack(101, notification));
+    // Sent at once, by a player who has an account.
+    const CannedApi api({});
+    MeasureEventFile(bench, table, "the longest written, to send", EventPack(101, notification),
+                     "corvex_events_reporting.bytes", SignedIn(api));
+    // Each event as long as the game stores one, though no push message could make it.
+    json widest = notification;
+    widest["parameters"] = {{"taskId", std::string(5'400, '\x01')}};
+    MeasureEventFile(bench, table, "events as long as any kept, to send", EventPack(101, widest),
+                     "corvex_events_reporting.bytes", SignedIn(api));
     // Far longer than any that the game writes: set aside as damaged.
     MeasureEventFile(bench, table, "100,000 events", EventPack(100'000, level));
     MeasureEventFile(bench, table, "100,000 empty events", EventPack(100'000, json::object()));

@@ -82,7 +82,7 @@ void CorvexAnalyticsImpl::LogEvent(std::string_view name, const EventParameters&
                      .parameters = parameters.empty() ? Json() : ToJsonObject(parameters)};
     if (_cachedEvents.events.size() >= MostStoredEvents) {
         Log::Info("Too many events cached, ignore");
-    } else if (parameters.size() > MostEventParameters || JsonUtils::Serialize(event).size() > LongestStoredEvent) {
+    } else if (parameters.size() > MostEventParameters || JsonUtils::SerializedLength(event) > LongestStoredEvent) {
         // The next start would drop it, or take the file for a damaged one.
         Log::Warning("The event {} is too large to store, and has been dropped", name);
     } else {

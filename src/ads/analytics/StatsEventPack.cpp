@@ -80,7 +80,7 @@ std::optional<std::string> FaultOf(const Json& json, StatsEvent& event)
         return fmt::format("its parameters hold {} values, where the game stores at most {}", values,
                            MostEventParameters);
     }
-    if (const std::size_t length = JsonUtils::Serialize(event).size(); length > LongestStoredEvent) {
+    if (const std::size_t length = JsonUtils::SerializedLength(event); length > LongestStoredEvent) {
         return fmt::format("it is {} bytes long, where the game stores at most {}", length, LongestStoredEvent);
     }
     return std::nullopt;

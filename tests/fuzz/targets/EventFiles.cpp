@@ -23,9 +23,13 @@ VELMORA_FUZZ_TARGET(EventFiles)(std::string_view bytes)
     for (const StatsEvent& event : pack->events) {
         const std::size_t length = JsonUtils::Serialize(event).size();
         Require(length <= LongestStoredEvent, "an event of {} bytes is kept", length);
+        Require(JsonUtils::SerializedLength(event) == length, "an event of {} bytes is measured at {}", length,
+                JsonUtils::SerializedLength(event));
     }
     // What is sent, and stored again after the next event, reads back alike: the game never writes what it refuses.
     const std::string stored = JsonUtils::Serialize(*pack);
+    Require(stored == Json(*pack).dump(-1, ' ', false, Json::error_handler_t::replace),
+            "the events {} are written otherwise than the library writes them", stored);
     Require(stored.size() <= LongestPackFile, "the pack is stored in {} bytes", stored.size());
     std::optional<StatsEventPack> reread;
     try {
