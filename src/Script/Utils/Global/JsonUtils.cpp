@@ -129,8 +129,8 @@ void PutNumber(Output& out, Number number)
 }
 
 /// What the library writes on one line with replacement characters, in the same bytes, but for text at the speed of a
-/// copy: the library prints each control character through `snprintf`, at some 90 ns each, so that posting a pack of
-/// long notifications held a frame for 40 ms.
+/// copy: the library prints each control character through `snprintf`, at some 800 instructions each, so that posting
+/// the longest pack of events that the game writes cost three times as much as reading it.
 void Put(Output& out, const Json& value)
 {
     using Type = Json::value_t;
