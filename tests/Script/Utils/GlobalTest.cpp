@@ -69,7 +69,9 @@ TEST(JsonUtils, WriteWhatTheLibraryWritesAndMeasureItUnwritten)
                       {"\x02key", "é – 漢字 😀"},
                       {"numbers",
                        {0, -12, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(),
-                        41.5, 1e300, -0.0, 5.0, 1e-7, std::numeric_limits<double>::quiet_NaN()}},
+                        41.5, 1e300, -0.0, 5.0, 1e-7, 0.1, 1e21, 1e22, -123.456e-10, std::numeric_limits<double>::max(),
+                        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN(),
+                        -std::numeric_limits<double>::infinity()}},
                       {"truths", {true, false, nullptr}},
                       {"nested", {Json::object(), Json::array(), {{"a", {1, {{"b", "x"}}}}}}}};
     std::vector<Json> values{all, Json::object(), Json::array(), "", 7, nullptr};

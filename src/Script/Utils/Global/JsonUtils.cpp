@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace Velmora::JsonUtils {
 namespace {
@@ -43,6 +44,9 @@ bool IsUtf8(std::string_view text)
 /// How JSON writes a character of text: nothing for one that it writes as it is.
 std::string_view EscapeOf(unsigned char each, std::array<char, 6>& buffer)
 {
+    if (each >= 0x20 && each != '"' && each != '\\') {
+        return {};
+    }
     switch (each) {
     case '"':
         return R"(\")";
@@ -60,9 +64,6 @@ std::string_view EscapeOf(unsigned char each, std::array<char, 6>& buffer)
         return R"(\t)";
     default:
         break;
-    }
-    if (each >= 0x20) {
-        return {};
     }
     constexpr std::string_view Digits = "0123456789abcdef";
     buffer = {'\\', 'u', '0', '0', Digits[each >> 4], Digits[each & 0xF]};
@@ -161,6 +162,18 @@ void Put(Output& out, const Json& value)
     case Type::number_unsigned:
         PutNumber(out, *value.get_ptr<const Json::number_unsigned_t*>());
         return;
+    case Type::number_float: {
+        const double number = *value.get_ptr<const Json::number_float_t*>();
+        if (!std::isfinite(number)) {
+            out.Put("null");
+            return;
+        }
+        // The library's own shortest form that reads back exactly, as its `dump` writes it.
+        std::array<char, 64> digits{};
+        const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number);
+        out.Put(std::string_view(digits.data(), end));
+        return;
+    }
     case Type::boolean:
         out.Put(*value.get_ptr<const Json::boolean_t*>() ? "true" : "false");
         return;
@@ -168,7 +181,7 @@ void Put(Output& out, const Json& value)
         out.Put("null");
         return;
     default:
-        // A fraction, which the library writes in its shortest exact form, and kinds that no document holds.
+        // Kinds that no document holds.
         out.Put(value.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }
