@@ -132,7 +132,7 @@ TEST_F(SaveFileTest, KeepsOnlyTheSoundMembersOfItsSetsAndDictionariesFromTheStar
     }
 }
 
-TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndKeepsOneThatNeverDoes)
+TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndGivesBackOneThatNeverDoesOnceItReads)
 {
     using Platform::Files::FaultInjector;
     struct Trial {
@@ -153,19 +153,20 @@ TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndKeepsOneThatNeverDoe
             StartManagers();
         }
         EXPECT_EQ(Progress(), trial.Found);
+        const bool isKept = trial.Fails == FaultInjector::Always;
+        EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), isKept ? Saved : "nothing") << "kept as it was";
+        PlayOn();
+        // The kept save is further on, and so wins whole.
+        StartManagers();
+        EXPECT_EQ(Progress(), isKept ? std::pair(4, 200) : std::pair(4, 202));
         PlayOn();
         StartManagers();
-        EXPECT_EQ(Progress(), std::pair(trial.Found.first, trial.Found.second + 2));
-        if (trial.Fails == FaultInjector::Always) {
-            EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), Saved) << "kept as it was";
-            EXPECT_EQ(Stored(BackupFile()), R"({"lv":3,"coins":151})");
-        } else {
-            EXPECT_EQ(Stored(BackupFile()), R"({"lv":4,"coins":201})");
-        }
+        EXPECT_EQ(Progress(), isKept ? std::pair(4, 202) : std::pair(4, 204)) << "given back once";
+        EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), "nothing");
     }
 }
 
-TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
+TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrongAndGivesItBackOnceItReads)
 {
     using Platform::Files::FaultInjector;
     using Fault = FaultInjector::Fault;
@@ -176,9 +177,8 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
         /// A write point from the start on, and what goes wrong there.
         int Point = -1;
         Fault What = Fault::None;
-        /// What that start finds, and the next, after two saves.
+        /// What that start finds.
         std::pair<int, int> Found;
-        std::pair<int, int> Next;
         /// The name under which the save's bytes are kept, and the backup's, if they are.
         const char* Kept = nullptr;
         const char* BackupKept = nullptr;
@@ -187,25 +187,13 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
         {.Name = "its name is taken",
          .Place = [this] { Outside().Data.Write("sync_data.unreadable/inside", "older"); },
          .Found = {3, 150},
-         .Next = {3, 152},
          .Kept = ".unreadable-2"},
-        {.Name = "its rename fails once",
-         .Point = 0,
-         .What = Fault::Fail,
-         .Found = {3, 150},
-         .Next = {3, 152},
-         .Kept = ".unreadable"},
-        {.Name = "a kill stops its rename", .Point = 0, .What = Fault::Stop, .Found = {3, 150}, .Next = {4, 200}},
-        {.Name = "a kill after its rename",
-         .Point = 1,
-         .What = Fault::Stop,
-         .Found = {3, 150},
-         .Next = {3, 150},
-         .Kept = ".unreadable"},
+        {.Name = "its rename fails once", .Point = 0, .What = Fault::Fail, .Found = {3, 150}, .Kept = ".unreadable"},
+        {.Name = "a kill stops its rename", .Point = 0, .What = Fault::Stop, .Found = {3, 150}},
+        {.Name = "a kill after its rename", .Point = 1, .What = Fault::Stop, .Found = {3, 150}, .Kept = ".unreadable"},
         {.Name = "the backup never reads either",
          .IsBackupUnreadable = true,
          .Found = {0, 50},
-         .Next = {0, 52},
          .Kept = ".unreadable",
          .BackupKept = ".unreadable"},
     };
@@ -224,20 +212,26 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
             PlayOn();
             StopManagers();
         }
-        StartManagers();
-        EXPECT_EQ(Progress(), trial.Next);
-        // And no later save replaces what was kept.
-        PlayOn();
-        StartManagers();
-        EXPECT_EQ(Progress(), std::pair(trial.Next.first, trial.Next.second + 2));
+        // No save replaced what was kept.
         if (trial.Kept) {
             EXPECT_EQ(Stored(Named(SaveFile(), trial.Kept)), Saved) << "kept as it was";
         }
         if (trial.BackupKept) {
             EXPECT_EQ(Stored(Named(BackupFile(), trial.BackupKept)), Backup) << "kept as it was";
         }
+        // The next start reads it, or what was kept of it, which is further on.
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 200));
+        PlayOn();
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 202));
+        for (const char* kept : {trial.Kept, trial.BackupKept}) {
+            if (kept) {
+                EXPECT_EQ(Stored(Named(SaveFile(), kept)), "nothing") << "let go once given back";
+            }
+        }
         EXPECT_TRUE(Files::Exists(Outside().Data.Path() / "sync_data.damaged/inside"));
-        if (Files::Exists(Named(SaveFile(), ".unreadable-2"))) {
+        if (trial.Kept && std::string_view(trial.Kept) == ".unreadable-2") {
             EXPECT_EQ(Stored(Outside().Data.Path() / "sync_data.unreadable/inside"), "older");
         }
     }

@@ -1,12 +1,19 @@
 // The document on the device. The workers run tasks in order, so no write overtakes another write or a deletion.
 #include "core/sync/SyncDataManager.h"
 
+#include "Script/Utils/Global/DictionaryExtension.h"
+#include "core/account/AccountManager.h"
+#include "core/startup/Managers.h"
 #include "core/sync/SyncSchema.h"
+#include "core/sync/SyncUserDataKeys.h"
+#include "platform/base/Digest.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/tasks/Workers.h"
+
+#include <array>
 
 namespace Velmora {
 
@@ -17,12 +24,30 @@ namespace {
 
 /// A damaged file is set aside, since left in place the next save would turn it into the backup; one that cannot be
 /// read is kept apart, and the start goes on without it.
-std::optional<Json> ReadDocument(const std::filesystem::path& file)
+std::optional<Json> ReadDocument(const std::filesystem::path& file, Files::Cleared& fate)
 {
     std::optional<Json> document;
-    Files::ReadStored(file,
-                      [&document](std::string&& text) { return (document = JsonUtils::Parse(text)).has_value(); });
+    Files::ReadStored(
+        file, [&document](std::string&& text) { return (document = JsonUtils::Parse(text)).has_value(); }, &fate);
     return document;
+}
+
+std::string NameOf(const std::filesystem::path& file)
+{
+    return file.filename().native();
+}
+
+Json* NotesIn(Json& document)
+{
+    const auto notes = document.find(SyncUserDataKeys::KEPT);
+    return notes != document.end() && notes->is_object() ? &*notes : nullptr;
+}
+
+/// The id that a document names under the key, if any.
+std::optional<std::int64_t> IdIn(const Json& document, std::string_view key)
+{
+    const auto id = document.find(key);
+    return id != document.end() && id->is_number_integer() ? NumberOf<std::int64_t>(*id) : std::nullopt;
 }
 
 Routine AtEndOfFrame(std::function<void()> action)
@@ -67,9 +92,10 @@ Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::
 void SyncDataManager::Startup()
 {
     _dataFileName = Platform::Folders::Get().Data() / "sync_data";
-    Load();
+    const Loaded loaded = Load();
     KeepSoundMembers();
     NameUnsentClaims();
+    GiveBackKept(loaded);
     SyncWithServer([this](bool) { SetStatus(ManagerStatus::Started); });
 }
 
@@ -91,13 +117,192 @@ std::filesystem::path SyncDataManager::GetBackupFileName() const
     return std::filesystem::path(_dataFileName) += ".bak";
 }
 
-void SyncDataManager::Load()
+SyncDataManager::Loaded SyncDataManager::Load()
 {
-    std::optional<Json> document = ReadDocument(_dataFileName);
-    if (!document && (document = ReadDocument(GetBackupFileName()))) {
-        Log::Warning("The saved progress comes from its backup");
+    Loaded loaded;
+    // Until a kept save reads again, all that tells whose it is may be a note: the account whose progress the start
+    // went on with, which was the kept one's. A file that could not even be kept yet is noted under its own name, for
+    // the kept file that a later write makes of it.
+    std::vector<std::string> unread;
+    std::optional<Json> document;
+    for (const std::filesystem::path& file : {_dataFileName, GetBackupFileName()}) {
+        Files::Cleared fate;
+        document = ReadDocument(file, fate);
+        if (document) {
+            loaded.Cleared.push_back(NameOf(file));
+            break;
+        }
+        if (fate.Done == Files::Cleared::Fate::Kept) {
+            loaded.Kept.push_back(fate.To);
+            unread.push_back(NameOf(fate.To));
+        } else if (fate.Done == Files::Cleared::Fate::Stays && Files::Exists(file)) {
+            unread.push_back(NameOf(file));
+        } else {
+            loaded.Cleared.push_back(NameOf(file));
+        }
+        if (file == _dataFileName) {
+            Log::Warning("The saved progress comes from its backup");
+        }
     }
     Data() = document.value_or(Json::object());
+    AdoptOwner();
+    if (unread.empty()) {
+        return loaded;
+    }
+    Json& notes = Data()[std::string(SyncUserDataKeys::KEPT)];
+    if (!notes.is_object()) {
+        notes = Json::object();
+    }
+    for (const std::string& name : unread) {
+        Json note = Json::object();
+        if (Data().contains(SyncUserDataKeys::OWNER) || Managers::Account().IsRegistered()) {
+            note[std::string(SyncUserDataKeys::OWNER)] = OwnerOfSave();
+        }
+        notes[name] = std::move(note);
+    }
+    ++_revision;
+    SaveData();
+    return loaded;
+}
+
+std::int64_t SyncDataManager::OwnerOfSave() const
+{
+    const Json* owner = GetValue(SyncUserDataKeys::OWNER);
+    const std::optional<std::int64_t> id =
+        owner && owner->is_number_integer() ? NumberOf<std::int64_t>(*owner) : std::nullopt;
+    return id.value_or(Managers::Account().GetUserId());
+}
+
+void SyncDataManager::AdoptOwner()
+{
+    const bool holdsProgress =
+        std::ranges::any_of(Data().items(), [](const auto& entry) { return !SyncSchema::IsDeviceOnly(entry.key()); });
+    if (!Data().contains(SyncUserDataKeys::OWNER) && holdsProgress && Managers::Account().IsRegistered()) {
+        SetOwner(Managers::Account().GetUserId());
+    }
+}
+
+void SyncDataManager::SetOwner(std::int64_t owner)
+{
+    Data()[std::string(SyncUserDataKeys::OWNER)] = owner;
+    // A kept save that names no account, and was kept while the document named none, is the same player's.
+    if (Json* notes = NotesIn(Data())) {
+        for (Json& note : *notes) {
+            if (note.is_object() && !note.contains(SyncUserDataKeys::OWNER)) {
+                note[std::string(SyncUserDataKeys::OWNER)] = owner;
+            }
+        }
+    }
+}
+
+void SyncDataManager::GiveBackKept(const Loaded& loaded)
+{
+    std::vector<std::filesystem::path> kept = Files::KeptOf(_dataFileName);
+    std::ranges::move(Files::KeptOf(GetBackupFileName()), std::back_inserter(kept));
+    if (Json* notes = NotesIn(Data())) {
+        const Json noted = *notes;
+        const std::array sources{NameOf(_dataFileName), NameOf(GetBackupFileName())};
+        for (const std::filesystem::path& file : kept) {
+            // A file kept by a later write of the start that could not read it takes what was noted of it then.
+            const std::string name = NameOf(file);
+            const std::string source = name.substr(0, name.rfind(Files::KeptEnding));
+            if (!notes->contains(name) && notes->contains(source)) {
+                (*notes)[name] = (*notes)[source];
+            }
+        }
+        // Notes of files that are gone are of no more use, and a name may be taken again by another.
+        for (auto note = notes->begin(); note != notes->end();) {
+            const bool isSource = std::ranges::find(sources, note.key()) != sources.end();
+            const bool isThere =
+                isSource ? std::ranges::find(loaded.Cleared, note.key()) == loaded.Cleared.end()
+                         : std::ranges::any_of(kept, [&](const auto& file) { return NameOf(file) == note.key(); });
+            note = isThere ? std::next(note) : notes->erase(note);
+        }
+        const bool isChanged = *notes != noted;
+        if (notes->empty()) {
+            Data().erase(std::string(SyncUserDataKeys::KEPT));
+        }
+        if (isChanged) {
+            ++_revision;
+            SaveData();
+        }
+    }
+    for (const std::filesystem::path& file : kept) {
+        if (std::ranges::find(loaded.Kept, file) != loaded.Kept.end()) {
+            continue;  // It has just failed to read.
+        }
+        if (const std::optional<std::string> bytes = Files::ReadKept(file); bytes && TakeKept(file, *bytes)) {
+            ++_revision;
+            _hasLocalChange = true;
+            SaveData();
+        }
+    }
+}
+
+bool SyncDataManager::TakeKept(const std::filesystem::path& file, const std::string& bytes)
+{
+    using SyncUserDataKeys::KEPT;
+    using SyncUserDataKeys::OWNER;
+
+    const std::string name = NameOf(file);
+    const std::string digest = Platform::Digest::Md5(bytes);
+    const Json* note = GetDictionaryMember(KEPT, name);
+    if (note && note->is_object() && DictionaryExtension::GetString(*note, "given") == digest) {
+        LetGoOfKept(file);  // Taken at an earlier start, which could not remove it.
+        return false;
+    }
+    const std::optional<Json> kept = JsonUtils::Parse(bytes);
+    // What it says itself comes first, and then what was noted of it.
+    std::optional<std::int64_t> owner = kept ? IdIn(*kept, OWNER) : std::nullopt;
+    if (!owner && note && note->is_object()) {
+        // A note that names nobody was made while neither the save nor the device named an account, and would have
+        // been given the first that it named.
+        owner = IdIn(*note, OWNER).value_or(OwnerOfSave());
+    } else if (!owner && !GetValue(OWNER) && !Managers::Account().IsRegistered()) {
+        owner = OwnerOfSave();  // Neither names anybody: both are the progress of a player who has no account yet.
+    }
+    if (kept && (!owner || !Managers::Account().IsSameAccount(*owner, OwnerOfSave()))) {
+        Log::Info("{} reads again, but holds the progress of another account than this save's, so it stays as it is",
+                  file.native());
+        return false;
+    }
+    Json merged = Data();
+    if (!kept || !MergeKept(*this, _balances, *kept, merged)) {
+        Files::SetAsideDamaged(file);
+        if (Json* notes = NotesIn(Data())) {
+            notes->erase(name);
+        }
+        return false;
+    }
+    Log::Info("{} reads again, and the progress that it holds is taken into the save", file.native());
+    Data() = std::move(merged);
+    Json& given = Data()[std::string(KEPT)][name];
+    given = {{std::string(OWNER), *owner}, {"given", digest}};
+    LetGoOfKept(file);
+    return true;
+}
+
+void SyncDataManager::LetGoOfKept(std::filesystem::path kept)
+{
+    // Both the file and its backup must hold what it gave, so that no start that falls back on the backup finds
+    // neither: a write, and one more, which turns the first into the backup.
+    WhenSaved(Guard([this, kept = std::move(kept)] {
+        if (_isClosing) {
+            return;
+        }
+        ++_revision;
+        SaveData();
+        WhenSaved(Guard([this, kept] {
+            if (_isClosing || _isBackupFailing || WayOfWriting() != BackupWay::Kept) {
+                return;  // It waits for a later start.
+            }
+            Workers::Get().Run([kept] {
+                if (const std::error_code error = Files::Remove(kept)) {
+                    Log::Warning("{} cannot be removed yet: {}", kept.native(), error.message());
+                }
+            });
+        }));
+    }));
 }
 
 void SyncDataManager::KeepSoundMembers()
@@ -150,6 +355,7 @@ void SyncDataManager::Write()
     if (_dataFileName.empty()) {
         return;  // Nothing has been loaded, so the file knows better.
     }
+    AdoptOwner();
     _isWriting = true;
     const auto written = std::make_shared<Files::BackedUp>();
     Workers::Get().Run(

@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/tasks/Workers.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -15,14 +16,20 @@ namespace {
 
 /// A damaged file is set aside, since left in place a write would make it the backup; one that cannot be read is kept
 /// apart, and the store goes on without it.
-std::optional<Json> ReadDocument(const std::filesystem::path& file)
+std::optional<Json> DocumentOf(std::string_view text)
+{
+    auto parsed = Json::parse(text, nullptr, false);
+    return parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
+}
+
+/// True in `isKept` when it could not be read, and was kept.
+std::optional<Json> ReadDocument(const std::filesystem::path& file, bool& isKept)
 {
     std::optional<Json> document;
-    Files::ReadStored(file, [&document](std::string&& text) {
-        auto parsed = Json::parse(text, nullptr, false);
-        document = parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
-        return document.has_value();
-    });
+    Files::Cleared fate;
+    Files::ReadStored(
+        file, [&document](std::string&& text) { return (document = DocumentOf(text)).has_value(); }, &fate);
+    isKept |= fate.Done == Files::Cleared::Fate::Kept;
     return document;
 }
 
@@ -280,11 +287,13 @@ void Preferences::RunWaiters()
 void Preferences::Load()
 {
     const std::filesystem::path& file = _outbox->File;
-    std::optional<Json> document = ReadDocument(file);
-    if (!document && (document = ReadDocument(_outbox->Backup))) {
+    bool isKept = false;
+    std::optional<Json> document = ReadDocument(file, isKept);
+    if (!document && (document = ReadDocument(_outbox->Backup, isKept))) {
         Log::Warning("{}: the preferences come from their backup", file.native());
     }
     if (!document) {
+        _isLost = isKept;
         return;
     }
     for (const auto& [key, value] : document->items()) {
@@ -296,6 +305,54 @@ void Preferences::Load()
             Log::Warning("{}: \"{}\" is neither a 32-bit integer nor a text", file.native(), key);
         }
     }
+}
+
+std::vector<Preferences::KeptFile> Preferences::ReadKept() const
+{
+    std::vector<std::pair<std::filesystem::file_time_type, KeptFile>> found;
+    if (!_outbox) {
+        return {};
+    }
+    for (const std::filesystem::path& store : {_outbox->File, _outbox->Backup}) {
+        for (std::filesystem::path& kept : Files::KeptOf(store)) {
+            const std::optional<std::string> text = Files::ReadKept(kept);
+            const std::optional<Json> document = text ? DocumentOf(*text) : std::nullopt;
+            if (text && !document) {
+                Files::SetAsideDamaged(kept);
+            }
+            if (!document) {
+                continue;
+            }
+            std::error_code unknown;
+            const std::filesystem::file_time_type written = std::filesystem::last_write_time(kept, unknown);
+            KeptFile& file = found.emplace_back(written, KeptFile{.Path = std::move(kept)}).second;
+            for (const auto& [key, value] : document->items()) {
+                if (value.is_string()) {
+                    file.Texts.emplace(key, value.get<std::string>());
+                }
+            }
+        }
+    }
+    std::ranges::stable_sort(found, std::ranges::greater(), &decltype(found)::value_type::first);
+    std::vector<KeptFile> kept;
+    for (auto& [written, file] : found) {
+        kept.push_back(std::move(file));
+    }
+    return kept;
+}
+
+void Preferences::LetGoOfKept(std::filesystem::path kept)
+{
+    WriteThrough([kept = std::move(kept)](bool isThrough) {
+        if (!isThrough) {
+            return;
+        }
+        Workers::Get().Run([kept] {
+            if (const std::error_code error = Files::Remove(kept)) {
+                Log::Warning("{} cannot be removed yet: {}", kept.native(), error.message());
+            }
+        });
+    });
 }
 
 std::string Preferences::Serialize() const
