@@ -241,9 +241,9 @@ protected:
             TakeRequests();
             Answer("accountData", fmt::format(R"({{"payload":{}}})", each.Copy));
             const std::vector<std::string> requests = TakeRequests();
-            // The account whose progress the save holds is the one whose copy was merged, or the file is untouched.
+            // The save names the account whose copy was merged with it, or else the one that it named, or the device's.
             nlohmann::ordered_json saved = nlohmann::ordered_json::parse(Platform::Files::ReadText(SaveFile()).value());
-            EXPECT_EQ(saved.value("owner", 0), each.Merged ? 1 : nlohmann::json::parse(each.Save).value("owner", 0));
+            EXPECT_EQ(saved.value("owner", 0), each.Merged ? 1 : nlohmann::json::parse(each.Save).value("owner", 1));
             saved.erase("owner");
             const std::string expected = each.Merged ? each.Merged : each.Save;
             nlohmann::ordered_json unowned = nlohmann::ordered_json::parse(expected);

@@ -1,5 +1,7 @@
 #include "platform/storage/FileFaults.h"
 #include "support/GameTest.h"
+#include "support/JsonFiles.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -235,6 +237,64 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrongAndGivesItBack
             EXPECT_EQ(Stored(Outside().Data.Path() / "sync_data.unreadable/inside"), "older");
         }
     }
+}
+
+TEST_F(SaveFileTest, GivesBackAKeptSaveOnceWhicheverWriteFailsOrIsTheLastBeforeAKillOrFileIsThenDamaged)
+{
+    using Platform::Files::FaultInjector;
+    const std::filesystem::path kept = Named(SaveFile(), ".unreadable");
+    // The save at lv 4 is kept; the player goes on from the backup at lv 3, and buys car 9 with 100 of the 150 coins.
+    WriteSaveAndBackup();
+    {
+        FaultInjector faults;
+        faults.FailReads(SaveFile());
+        StartManagers();
+    }
+    ASSERT_TRUE(Player().UseCoins(100, CoinUseWay::BuyCarSkin));
+    Player().UnlockCarSkin(9);
+    RunFrames(2);
+    Player().SetCoins(60);  // So that the backup holds the purchase too.
+    StopManagers();
+    ASSERT_EQ(Stored(kept), Saved);
+    const FolderCopy before(Outside().Data.Path());
+
+    // The kept save is further on and wins whole, but the car bought since stays; and it is given back only once, so a
+    // spend after it stands.
+    const auto expectGivenBackOnce = [&](const std::string& name) {
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 200)) << name;
+        EXPECT_TRUE(Player().IsCarSkinUnlocked(9)) << name;
+        Player().SetCoins(120);
+        RunFrames(4);
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 120)) << name;
+        RunFrames(4);
+        StopManagers();
+        EXPECT_EQ(Stored(kept), "nothing") << name;
+    };
+    ForEachWriteFault([&](const WriteFault& fault) {
+        int reached = 0;
+        for (const bool isDamagedAfter : {false, true}) {
+            const std::string name = fault.Name() + (isDamagedAfter ? ", and then a damaged save" : "");
+            before.Restore();
+            {
+                FaultInjector faults(fault.Point, fault.Fault);
+                StartManagers();
+                RunFrames(4);
+                StopManagers();
+                reached = faults.Reached();
+            }
+            // What the kept save held is never lost: still kept, or in the save and its backup both.
+            const bool isInBoth = ReadJsonDocument(SaveFile()).value("coins", 0) == 200 &&
+                                  ReadJsonDocument(BackupFile()).value("coins", 0) == 200;
+            EXPECT_TRUE(Stored(kept) == Saved || isInBoth) << name;
+            if (const std::optional<std::string> left = Files::ReadText(SaveFile()); left && isDamagedAfter) {
+                EXPECT_FALSE(Files::Write(SaveFile(), left->substr(0, left->size() / 2)));
+            }
+            expectGivenBackOnce(name);
+        }
+        return reached;
+    });
 }
 
 TEST_F(SaveFileTest, IsTriedAgainAtExitAfterAFailedWrite)

@@ -326,7 +326,7 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
     return true;
 }
 
-bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, Json& document)
+bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, CopyOf whose, Json& document)
 {
     constexpr std::string_view What = "The kept save";
 
@@ -339,15 +339,17 @@ bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& k
     Json merged = document;
     Json ignored;
     const MergeOutcome outcome = merger.Merge(*copy, merged, ignored);
-    if (outcome.IsReplaced) {
+    const bool isOwn = whose == CopyOf::OwnAccount;
+    if (outcome.IsReplaced && isOwn) {
         KeepOwnedMembers(kept, document, OwnedKeysOf(document), Standing::All, merged, ignored);
     }
-    const Json own = EntriesToKeep(document, check.Refused);
+    const std::vector<std::string> refused = outcome.IsReplaced && !isOwn ? std::vector<std::string>() : check.Refused;
+    const Json own = EntriesToKeep(document, refused);
     for (const auto& [key, value] : own.items()) {
         merged[key] = value;
     }
-    SettleClaims(*copy, outcome, check.Refused, balances, HeldId::Pays, merged, ignored);
-    SettleKeptClaims(kept, outcome, check.Refused, ClaimIdsIn(document), balances, merged);
+    SettleClaims(*copy, outcome, refused, balances, HeldId::Pays, merged, ignored);
+    SettleKeptClaims(kept, outcome, refused, ClaimIdsIn(document), balances, merged);
     TakeKeptNotes(kept, merged);
     if (IsTooLong(merged, What)) {
         return false;

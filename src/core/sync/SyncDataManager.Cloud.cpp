@@ -44,6 +44,11 @@ void SyncDataManager::SyncWithServer(Callback callback)
 Routine SyncDataManager::Synchronize(Callback callback)
 {
     co_await Managers::Account().UntilStarted();
+    // The account that the start registered, if it did, is the one whose progress the save holds.
+    if (AdoptOwner()) {
+        ++_revision;
+        SaveData();
+    }
     if (!Managers::Account().IsSignedIn()) {
         callback(true);
     } else if (_isSyncing) {

@@ -145,7 +145,11 @@ SyncDataManager::Loaded SyncDataManager::Load()
         }
     }
     Data() = document.value_or(Json::object());
-    AdoptOwner();
+    // A save of an earlier version says whose it is from now on, before any change of the account may reach the disk.
+    if (AdoptOwner()) {
+        ++_revision;
+        SaveData();
+    }
     if (unread.empty()) {
         return loaded;
     }
@@ -173,13 +177,15 @@ std::int64_t SyncDataManager::OwnerOfSave() const
     return id.value_or(Managers::Account().GetUserId());
 }
 
-void SyncDataManager::AdoptOwner()
+bool SyncDataManager::AdoptOwner()
 {
     const bool holdsProgress =
         std::ranges::any_of(Data().items(), [](const auto& entry) { return !SyncSchema::IsDeviceOnly(entry.key()); });
-    if (!Data().contains(SyncUserDataKeys::OWNER) && holdsProgress && Managers::Account().IsRegistered()) {
-        SetOwner(Managers::Account().GetUserId());
+    if (Data().contains(SyncUserDataKeys::OWNER) || !holdsProgress || !Managers::Account().IsRegistered()) {
+        return false;
     }
+    SetOwner(Managers::Account().GetUserId());
+    return true;
 }
 
 void SyncDataManager::SetOwner(std::int64_t owner)
@@ -231,15 +237,13 @@ void SyncDataManager::GiveBackKept(const Loaded& loaded)
         if (std::ranges::find(loaded.Kept, file) != loaded.Kept.end()) {
             continue;  // It has just failed to read.
         }
-        if (const std::optional<std::string> bytes = Files::ReadKept(file); bytes && TakeKept(file, *bytes)) {
-            ++_revision;
-            _hasLocalChange = true;
-            SaveData();
+        if (const std::optional<std::string> bytes = Files::ReadKept(file)) {
+            TakeKept(file, *bytes);
         }
     }
 }
 
-bool SyncDataManager::TakeKept(const std::filesystem::path& file, const std::string& bytes)
+void SyncDataManager::TakeKept(const std::filesystem::path& file, const std::string& bytes)
 {
     using SyncUserDataKeys::KEPT;
     using SyncUserDataKeys::OWNER;
@@ -249,7 +253,7 @@ bool SyncDataManager::TakeKept(const std::filesystem::path& file, const std::str
     const Json* note = GetDictionaryMember(KEPT, name);
     if (note && note->is_object() && DictionaryExtension::GetString(*note, "given") == digest) {
         LetGoOfKept(file);  // Taken at an earlier start, which could not remove it.
-        return false;
+        return;
     }
     const std::optional<Json> kept = JsonUtils::Parse(bytes);
     // What it says itself comes first, and then what was noted of it.
@@ -261,25 +265,35 @@ bool SyncDataManager::TakeKept(const std::filesystem::path& file, const std::str
     } else if (!owner && !GetValue(OWNER) && !Managers::Account().IsRegistered()) {
         owner = OwnerOfSave();  // Neither names anybody: both are the progress of a player who has no account yet.
     }
-    if (kept && (!owner || !Managers::Account().IsSameAccount(*owner, OwnerOfSave()))) {
-        Log::Info("{} reads again, but holds the progress of another account than this save's, so it stays as it is",
+    const AccountManager& account = Managers::Account();
+    const bool isOwn = owner && account.IsSameAccount(*owner, OwnerOfSave());
+    // A save of another account, which the device has left for the kept one's, as at a sign-in whose copy is not
+    // merged yet, takes it as it takes that copy.
+    const bool isDevicesAccount = owner && account.IsRegistered() && account.IsSameAccount(*owner, account.GetUserId());
+    if (kept && !isOwn && !isDevicesAccount) {
+        Log::Info("{} reads again, but holds the progress of another account than this device's, so it stays as it is",
                   file.native());
-        return false;
+        return;
     }
     Json merged = Data();
-    if (!kept || !MergeKept(*this, _balances, *kept, merged)) {
+    if (!kept || !MergeKept(*this, _balances, *kept, isOwn ? CopyOf::OwnAccount : CopyOf::AnotherAccount, merged)) {
         Files::SetAsideDamaged(file);
         if (Json* notes = NotesIn(Data())) {
             notes->erase(name);
         }
-        return false;
+        return;
     }
     Log::Info("{} reads again, and the progress that it holds is taken into the save", file.native());
     Data() = std::move(merged);
+    if (!isOwn) {
+        SetOwner(*owner);
+    }
     Json& given = Data()[std::string(KEPT)][name];
     given = {{std::string(OWNER), *owner}, {"given", digest}};
+    ++_revision;
+    _hasLocalChange = true;
+    SaveData();
     LetGoOfKept(file);
-    return true;
 }
 
 void SyncDataManager::LetGoOfKept(std::filesystem::path kept)

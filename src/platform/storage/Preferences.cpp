@@ -22,14 +22,16 @@ std::optional<Json> DocumentOf(std::string_view text)
     return parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
 }
 
-/// True in `isKept` when it could not be read, and was kept.
-std::optional<Json> ReadDocument(const std::filesystem::path& file, bool& isKept)
+/// Adds to `kept` where it went when it could not be read, and was kept.
+std::optional<Json> ReadDocument(const std::filesystem::path& file, std::vector<std::filesystem::path>& kept)
 {
     std::optional<Json> document;
     Files::Cleared fate;
     Files::ReadStored(
         file, [&document](std::string&& text) { return (document = DocumentOf(text)).has_value(); }, &fate);
-    isKept |= fate.Done == Files::Cleared::Fate::Kept;
+    if (fate.Done == Files::Cleared::Fate::Kept) {
+        kept.push_back(fate.To);
+    }
     return document;
 }
 
@@ -287,13 +289,12 @@ void Preferences::RunWaiters()
 void Preferences::Load()
 {
     const std::filesystem::path& file = _outbox->File;
-    bool isKept = false;
-    std::optional<Json> document = ReadDocument(file, isKept);
-    if (!document && (document = ReadDocument(_outbox->Backup, isKept))) {
+    std::optional<Json> document = ReadDocument(file, _keptNow);
+    if (!document && (document = ReadDocument(_outbox->Backup, _keptNow))) {
         Log::Warning("{}: the preferences come from their backup", file.native());
     }
     if (!document) {
-        _isLost = isKept;
+        _isLost = !_keptNow.empty();
         return;
     }
     for (const auto& [key, value] : document->items()) {
@@ -315,6 +316,9 @@ std::vector<Preferences::KeptFile> Preferences::ReadKept() const
     }
     for (const std::filesystem::path& store : {_outbox->File, _outbox->Backup}) {
         for (std::filesystem::path& kept : Files::KeptOf(store)) {
+            if (std::ranges::find(_keptNow, kept) != _keptNow.end()) {
+                continue;  // It has just failed to read.
+            }
             const std::optional<std::string> text = Files::ReadKept(kept);
             const std::optional<Json> document = text ? DocumentOf(*text) : std::nullopt;
             if (text && !document) {

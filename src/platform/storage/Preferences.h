@@ -67,8 +67,9 @@ public:
         /// Its texts, by key.
         std::map<std::string, std::string, std::less<>> Texts;
     };
-    /// The kept files of the store and of its backup that read now, the most recently written first. One that reads
-    /// but is damaged is set aside as damaged, and one that still cannot be read stays, for the next start.
+    /// The kept files of the store and of its backup that read now, the most recently written first, but those kept at
+    /// this start. One that reads but is damaged is set aside as damaged, and one that still cannot be read stays, for
+    /// the next start.
     std::vector<KeptFile> ReadKept() const;
     /// Removes a kept file once every change made so far has reached the file and its backup, so that no start finds
     /// the store without what was taken from the kept file. Where they do not take the write, it stays for a later
@@ -101,6 +102,8 @@ private:
     /// When a write that failed may be tried again, by the clock's `Elapsed`.
     double _retryAt = 0;
     bool _isDirty = false;
+    /// Kept at this start, as they could not be read.
+    std::vector<std::filesystem::path> _keptNow;
     bool _isLost = false;
 };
 
