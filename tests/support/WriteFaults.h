@@ -340,6 +340,17 @@ inline PersistedState ProgressAndAccountOf(PersistedState state)
     return state;
 }
 
+/// Whether the save or its backup notes whose is the kept file, under its name or, where the start could not even keep
+/// it, under the name of the file that it was.
+inline bool IsNoted(const std::filesystem::path& folder, const std::string& kept, const std::string& file)
+{
+    return std::ranges::any_of(std::array{"sync_data", "sync_data.bak"}, [&](const char* save) {
+        const nlohmann::json document = ReadJsonDocument(folder / save);
+        const nlohmann::json notes = document.is_object() ? document.value("kept", nlohmann::json()) : nullptr;
+        return notes.is_object() && (notes.contains(kept) || notes.contains(file));
+    });
+}
+
 /// A read of a file at the start that fails once, or every time.
 struct ReadFault {
     /// "sync_data", "prefs.json", or the backup of either.
@@ -483,15 +494,20 @@ inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChan
                         reached = faults.Reached();
                     }
                     EXPECT_THAT((std::vector{ReadText(file), ReadText(kept)}), testing::Contains(bytes)) << trial;
-                    const bool isStillKept = ReadText(kept) == bytes;
-                    // Whatever the start left at the file's path, a failing disk may damage next.
+                    // Whatever the start left at the file's path, a failing disk may damage next. A write that
+                    // finds the file that could not be read still there keeps it first, as the game would.
                     const std::optional<std::string> left = ReadText(file);
                     if (isDamagedAfter && left) {
                         EXPECT_FALSE(Platform::Files::Write(file, left->substr(0, left->size() / 2)));
                     }
+                    const bool isStillKept = ReadText(kept) == bytes;
+                    // Which account a kept save's progress belongs to, where the save itself does not say, only the
+                    // note of the start that kept it tells; a kill that cut the note short leaves it kept.
+                    const bool isAttributed = !fault.File.starts_with("sync_data") || !isStillKept ||
+                                              IsNoted(folder, fault.File + ".unreadable", fault.File);
                     const PersistedState next = change.NextStart();
                     change.Close();
-                    if (isStillKept || !isDamagedAfter) {
+                    if ((isStillKept && isAttributed) || (!isStillKept && !isDamagedAfter)) {
                         EXPECT_EQ(ProgressAndAccountOf(next), ProgressAndAccountOf(unfaulted)) << trial;
                     } else {
                         EXPECT_THAT((std::vector{WithoutKeptNotes(expected), WithoutKeptNotes(unfaulted)}),

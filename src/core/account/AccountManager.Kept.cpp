@@ -61,22 +61,26 @@ std::optional<AccountInfo> RecordIn(const Preferences::KeptFile& kept)
 void AccountManager::TakeBackKeptAccount()
 {
     Preferences& preferences = Preferences::Get();
-    if (preferences.IsLost() && !IsRegistered()) {
-        // The account that this start registers stands in for the one that the kept file names.
-        WriteStandIn({});
+    // Preferences that began with nothing lost whatever they held: a sign-out, say, leaves them the rest.
+    const bool isLost = preferences.BeganEmpty() && !IsRegistered();
+    std::optional<StandIn> standIn = ReadStandIn();
+    if (isLost && preferences.HasKept()) {
+        // The account that this start registers stands in for the one that a kept file names.
+        standIn = StandIn();
+        WriteStandIn(*standIn);
     }
-    const std::optional<StandIn> standIn = ReadStandIn();
     for (const Preferences::KeptFile& kept : preferences.ReadKept()) {
         const std::string name = kept.Path.filename().native();
         const std::optional<AccountInfo> record = RecordIn(kept);
-        // Only while the device has nothing but the account that it registered for want of this one: a sign-in or a
-        // sign-out that the player made since stands.
+        // Only while the device has nothing but the account that it registered for want of this one, or none: a
+        // sign-in or a sign-out that the player made since stands.
         const bool isStandingIn =
             standIn && standIn->For == 0 && _accountInfo.Type == AccountType::ANONYMOUS &&
             (IsRegistered() ? _accountInfo.Id == standIn->Id && standIn->Id != 0 : standIn->Id == 0);
         if (record && isStandingIn && !IsSameAccount(record->Id, _accountInfo.Id)) {
             Log::Info("The account {} comes back from {}", record->Id, name);
-            WriteStandIn({.Id = standIn->Id, .For = record->Id});
+            standIn->For = record->Id;
+            WriteStandIn(*standIn);
             _accountInfo = *record;
             SaveAccountInfo();
         } else if (record && !IsSameAccount(record->Id, _accountInfo.Id)) {

@@ -37,6 +37,13 @@ std::string NameOf(const std::filesystem::path& file)
     return file.filename().native();
 }
 
+/// Anything but what the device keeps for itself.
+bool HoldsProgress(const Json& document)
+{
+    return std::ranges::any_of(document.items(),
+                               [](const auto& entry) { return !SyncSchema::IsDeviceOnly(entry.key()); });
+}
+
 Json* NotesIn(Json& document)
 {
     const auto notes = document.find(SyncUserDataKeys::KEPT);
@@ -123,7 +130,7 @@ SyncDataManager::Loaded SyncDataManager::Load()
     // Until a kept save reads again, all that tells whose it is may be a note: the account whose progress the start
     // went on with, which was the kept one's. A file that could not even be kept yet is noted under its own name, for
     // the kept file that a later write makes of it.
-    std::vector<std::string> unread;
+    std::vector<std::string>& unread = loaded.Unread;
     std::optional<Json> document;
     for (const std::filesystem::path& file : {_dataFileName, GetBackupFileName()}) {
         Files::Cleared fate;
@@ -179,9 +186,7 @@ std::int64_t SyncDataManager::OwnerOfSave() const
 
 bool SyncDataManager::AdoptOwner()
 {
-    const bool holdsProgress =
-        std::ranges::any_of(Data().items(), [](const auto& entry) { return !SyncSchema::IsDeviceOnly(entry.key()); });
-    if (Data().contains(SyncUserDataKeys::OWNER) || !holdsProgress || !Managers::Account().IsRegistered()) {
+    if (Data().contains(SyncUserDataKeys::OWNER) || !HoldsProgress(Data()) || !Managers::Account().IsRegistered()) {
         return false;
     }
     SetOwner(Managers::Account().GetUserId());
@@ -203,6 +208,18 @@ void SyncDataManager::SetOwner(std::int64_t owner)
 
 void SyncDataManager::GiveBackKept(const Loaded& loaded)
 {
+    // A backup that an earlier start could not read, nor keep, is still there unread when the file read well, and the
+    // next save would replace it: it is kept first, and its note goes with it.
+    const std::string backup = NameOf(GetBackupFileName());
+    const auto isAmong = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::ranges::find(names, name) != names.end();
+    };
+    if (const Json* notes = GetDictionary(SyncUserDataKeys::KEPT);
+        notes && notes->contains(backup) && !isAmong(loaded.Cleared, backup) && !isAmong(loaded.Unread, backup) &&
+        Files::IsFile(GetBackupFileName())) {
+        Log::Warning("{}, which could not be read before, {}", GetBackupFileName().native(),
+                     Files::Keep(GetBackupFileName()).Told());
+    }
     std::vector<std::filesystem::path> kept = Files::KeptOf(_dataFileName);
     std::ranges::move(Files::KeptOf(GetBackupFileName()), std::back_inserter(kept));
     if (Json* notes = NotesIn(Data())) {
@@ -214,13 +231,15 @@ void SyncDataManager::GiveBackKept(const Loaded& loaded)
             const std::string source = name.substr(0, name.rfind(Files::KeptEnding));
             if (!notes->contains(name) && notes->contains(source)) {
                 (*notes)[name] = (*notes)[source];
+                notes->erase(source);
             }
         }
         // Notes of files that are gone are of no more use, and a name may be taken again by another.
         for (auto note = notes->begin(); note != notes->end();) {
             const bool isSource = std::ranges::find(sources, note.key()) != sources.end();
             const bool isThere =
-                isSource ? std::ranges::find(loaded.Cleared, note.key()) == loaded.Cleared.end()
+                isSource ? std::ranges::find(loaded.Cleared, note.key()) == loaded.Cleared.end() &&
+                               Files::Exists(_dataFileName.parent_path() / note.key())
                          : std::ranges::any_of(kept, [&](const auto& file) { return NameOf(file) == note.key(); });
             note = isThere ? std::next(note) : notes->erase(note);
         }
@@ -270,7 +289,10 @@ void SyncDataManager::TakeKept(const std::filesystem::path& file, const std::str
     // A save of another account, which the device has left for the kept one's, as at a sign-in whose copy is not
     // merged yet, takes it as it takes that copy.
     const bool isDevicesAccount = owner && account.IsRegistered() && account.IsSameAccount(*owner, account.GetUserId());
-    if (kept && !isOwn && !isDevicesAccount) {
+    // A save that holds nothing since the start that kept this one, whose backup failed too, say, names nobody: the
+    // kept one takes its place, as it would have had it read. A sign-out or a deletion forgets the notes.
+    const bool isInPlaceOfIt = note && !GetValue(OWNER) && !HoldsProgress(Data());
+    if (kept && !isOwn && !isDevicesAccount && !isInPlaceOfIt) {
         Log::Info("{} reads again, but holds the progress of another account than this device's, so it stays as it is",
                   file.native());
         return;
@@ -285,11 +307,14 @@ void SyncDataManager::TakeKept(const std::filesystem::path& file, const std::str
     }
     Log::Info("{} reads again, and the progress that it holds is taken into the save", file.native());
     Data() = std::move(merged);
-    if (!isOwn) {
+    if (!isOwn && owner) {
         SetOwner(*owner);
     }
     Json& given = Data()[std::string(KEPT)][name];
-    given = {{std::string(OWNER), *owner}, {"given", digest}};
+    given = {{"given", digest}};
+    if (owner) {
+        given[std::string(OWNER)] = *owner;
+    }
     ++_revision;
     _hasLocalChange = true;
     SaveData();

@@ -91,6 +91,8 @@ private:
         std::vector<std::filesystem::path> Kept;
         /// The names of those that were read, or missing, so that nothing unread stands at their paths.
         std::vector<std::string> Cleared;
+        /// The names under which those that could not be read are noted.
+        std::vector<std::string> Unread;
     };
     Loaded Load();
     /// The account whose progress the document holds: the one that it names, or while it names none, the device's.

@@ -31,6 +31,8 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file, std::vector<
         file, [&document](std::string&& text) { return (document = DocumentOf(text)).has_value(); }, &fate);
     if (fate.Done == Files::Cleared::Fate::Kept) {
         kept.push_back(fate.To);
+    } else if (!document && fate.Done == Files::Cleared::Fate::Stays && Files::Exists(file)) {
+        kept.push_back(file);  // To be kept by the next write that reaches it.
     }
     return document;
 }
@@ -294,7 +296,7 @@ void Preferences::Load()
         Log::Warning("{}: the preferences come from their backup", file.native());
     }
     if (!document) {
-        _isLost = !_keptNow.empty();
+        _beganEmpty = true;
         return;
     }
     for (const auto& [key, value] : document->items()) {
@@ -306,6 +308,12 @@ void Preferences::Load()
             Log::Warning("{}: \"{}\" is neither a 32-bit integer nor a text", file.native(), key);
         }
     }
+}
+
+bool Preferences::HasKept() const
+{
+    return _outbox &&
+           (!_keptNow.empty() || !Files::KeptOf(_outbox->File).empty() || !Files::KeptOf(_outbox->Backup).empty());
 }
 
 std::vector<Preferences::KeptFile> Preferences::ReadKept() const

@@ -57,9 +57,12 @@ public:
     /// since no start falls back on it. One try, in a later frame; at once when the store lives in memory.
     void WriteThrough(std::function<void(bool isThrough)> then);
 
-    /// This start found neither the file nor its backup readable, and kept one of them (`Files::Keep`), so the store
-    /// began without what it held.
-    bool IsLost() const { return _isLost; }
+    /// Neither the file nor its backup gave anything at this start: they were missing, damaged, or could not be read
+    /// and were kept (`Files::Keep`).
+    bool BeganEmpty() const { return _beganEmpty; }
+
+    /// Some start could not read the file or its backup, and kept it under a name of its own (`Files::Keep`).
+    bool HasKept() const;
 
     /// A file of the store that a start could not read and kept under a name of its own, as it reads now.
     struct KeptFile {
@@ -102,9 +105,9 @@ private:
     /// When a write that failed may be tried again, by the clock's `Elapsed`.
     double _retryAt = 0;
     bool _isDirty = false;
-    /// Kept at this start, as they could not be read.
+    /// Kept at this start, as they could not be read, or where they could not even be kept, left in place.
     std::vector<std::filesystem::path> _keptNow;
-    bool _isLost = false;
+    bool _beganEmpty = false;
 };
 
 }  // namespace Velmora::Platform
