@@ -239,6 +239,64 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrongAndGivesItBack
     }
 }
 
+TEST_F(SaveFileTest, TakesAKeptSaveThatReadsByTheRulesOfTheAccountsOwnCopyAndPaysEachClaimOnce)
+{
+    struct Case {
+        const char* Name;
+        const char* Save;
+        const char* Kept;
+        /// What the save holds then, or none where the kept save stays as it is; and where it is set aside instead.
+        const char* Taken;
+        const char* SetAside = nullptr;
+    };
+    const Case cases[] = {
+        {"further on, it wins whole, but the car bought since stays", R"({"lv":3,"coins":60,"cars":[9]})",
+         R"({"lv":4,"coins":200,"cars":[3],"gem_lvs":{"0,2":1}})",
+         R"({"lv":4,"coins":200,"cars":[3,9],"gem_lvs":{"0,2":1}})"},
+        {"the gem building upgraded since stays", R"({"lv":3,"gem_lvs":{"0,2":4,"0,3":1}})",
+         R"({"lv":4,"gem_lvs":{"0,2":2}})", R"({"lv":4,"gem_lvs":{"0,2":4,"0,3":1}})"},
+        {"behind, it gives way", R"({"lv":5,"coins":80})", R"({"lv":4,"coins":200})", R"({"lv":5,"coins":80})"},
+        {"its claim that the save lacks is paid where the save's balance stands",
+         R"({"lv":5,"coins":80,"claim_ids":[5],"unsent":{"5":{"coins":10}}})",
+         R"({"lv":4,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":180,"claim_ids":[5,77],"unsent":{"5":{"coins":10},"77":{"coins":100}}})"},
+        {"a claim that both hold is paid once, and stays to be sent",
+         R"({"lv":4,"coins":250,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})"},
+        {"the save's claim that it lacks is paid again on its balance",
+         R"({"lv":4,"coins":250,"claim_ids":[77],"unsent":{"77":{"coins":100}}})", R"({"lv":5,"coins":300})",
+         R"({"lv":5,"coins":400,"claim_ids":[77],"unsent":{"77":{"coins":100}}})"},
+        {"its prize not yet paid is paid", R"({"lv":5,"coins":80})",
+         R"({"lv":5,"coins":80,"prizes":{"ClassicBox":{"coins":50,"coin_way":"Box"}}})", R"({"lv":5,"coins":130})"},
+        {"another account's stays", R"({"lv":3,"coins":60})", R"({"lv":4,"coins":200,"owner":9})", nullptr},
+        {"a damaged one is set aside", R"({"lv":3,"coins":60})", R"({"lv":4,"coi)", nullptr, ".unreadable.damaged"},
+        {"one whose level fails is set aside", R"({"lv":3,"coins":60})", R"({"lv":"4","coins":200})", nullptr,
+         ".unreadable.damaged"},
+    };
+    const std::filesystem::path kept = Named(SaveFile(), ".unreadable");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        WriteSaveAndBackup();
+        WriteSave(each.Save);
+        ASSERT_FALSE(Files::Write(kept, each.Kept));
+        StartManagers();
+        RunFrames(4);
+        const nlohmann::json taken = nlohmann::json::parse(each.Taken ? each.Taken : each.Save);
+        EXPECT_EQ(Progress(), std::pair(taken.value("lv", 0), taken.value("coins", 50)));
+        StopManagers();
+        const nlohmann::json saved = ReadJsonDocument(SaveFile());
+        for (const auto& [key, value] : taken.items()) {
+            EXPECT_EQ(saved.value(key, nlohmann::json()), value) << key;
+        }
+        EXPECT_FALSE(saved.contains("prizes")) << "paid";
+        EXPECT_EQ(Files::Exists(kept), !each.Taken && !each.SetAside);
+        if (each.SetAside) {
+            EXPECT_EQ(Stored(Named(SaveFile(), each.SetAside)), each.Kept);
+        }
+    }
+}
+
 TEST_F(SaveFileTest, GivesBackAKeptSaveOnceWhicheverWriteFailsOrIsTheLastBeforeAKillOrFileIsThenDamaged)
 {
     using Platform::Files::FaultInjector;

@@ -234,9 +234,22 @@ void SettleKeptClaims(const Json& kept, const MergeOutcome& outcome, const std::
 }
 
 /// The claims being paid and the prizes not yet paid of a kept save, each that the device's lacks, so that the start
-/// finishes or pays it: a claim by its record and value, a prize by its name.
-void TakeKeptNotes(const Json& kept, Json& document)
+/// finishes or pays it: a claim by its record and value, a prize by its name. A prize that the device's document held
+/// already when the kept one was kept, and the kept one no longer holds, the kept one has paid.
+void TakeKeptNotes(const Json& kept, const Json& paidSince, Json& document)
 {
+    if (Json* prizes = document.contains(PRIZES) ? &document[std::string(PRIZES)] : nullptr;
+        prizes && prizes->is_object()) {
+        const Json* keptPrizes = DictionaryExtension::GetDictionary(kept, PRIZES);
+        for (const Json& name : paidSince) {
+            if (name.is_string() && !(keptPrizes && keptPrizes->contains(name.get<std::string>()))) {
+                prizes->erase(name.get<std::string>());
+            }
+        }
+        if (prizes->empty()) {
+            document.erase(std::string(PRIZES));
+        }
+    }
     for (const std::string_view key : {CLAIMS, PRIZES}) {
         const Json* theirs = DictionaryExtension::GetDictionary(kept, key);
         if (!theirs || theirs->empty()) {
@@ -326,7 +339,8 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
     return true;
 }
 
-bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, CopyOf whose, Json& document)
+bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, const Json& pending, CopyOf whose,
+               Json& document)
 {
     constexpr std::string_view What = "The kept save";
 
@@ -350,7 +364,7 @@ bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& k
     }
     SettleClaims(*copy, outcome, refused, balances, HeldId::Pays, merged, ignored);
     SettleKeptClaims(kept, outcome, refused, ClaimIdsIn(document), balances, merged);
-    TakeKeptNotes(kept, merged);
+    TakeKeptNotes(kept, pending, merged);
     if (IsTooLong(merged, What)) {
         return false;
     }

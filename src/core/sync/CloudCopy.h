@@ -33,9 +33,11 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
 /// Takes into `document` a save that this device could not read once, and kept: of the account whose progress
 /// `document` holds, by the rules of a copy of the account's own, but that every member of what the player owns on the
 /// device stands where the kept save wins whole, since it may have been bought since; of another, as a copy of it is
-/// taken at a sign-in. The claims and prizes of each side are paid once. False, with `document` as it was, when the
-/// kept save holds nothing that the game can take.
-bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, CopyOf whose, Json& document);
+/// taken at a sign-in. The claims and prizes of each side are paid once: `pending` names the prizes that the document
+/// held unpaid when the kept save was kept. False, with `document` as it was, when the kept save holds nothing that
+/// the game can take.
+bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& kept, const Json& pending, CopyOf whose,
+               Json& document);
 
 /// Puts a claim's id in the document's set of them, making the set if there is none.
 void AddClaimId(Json& document, std::int64_t id);

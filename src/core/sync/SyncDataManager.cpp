@@ -141,8 +141,10 @@ SyncDataManager::Loaded SyncDataManager::Load()
         }
         if (fate.Done == Files::Cleared::Fate::Kept) {
             loaded.Kept.push_back(fate.To);
-            unread.push_back(NameOf(fate.To));
-        } else if (fate.Done == Files::Cleared::Fate::Stays && Files::Exists(file)) {
+            if (Files::IsFile(fate.To)) {
+                unread.push_back(NameOf(fate.To));
+            }
+        } else if (fate.Done == Files::Cleared::Fate::Stays && Files::IsFile(file)) {
             unread.push_back(NameOf(file));
         } else {
             loaded.Cleared.push_back(NameOf(file));
@@ -164,16 +166,32 @@ SyncDataManager::Loaded SyncDataManager::Load()
     if (!notes.is_object()) {
         notes = Json::object();
     }
+    // And the prizes that the start found unpaid, of which the kept save may have paid some.
+    const Json pending = PrizeNames();
     for (const std::string& name : unread) {
         Json note = Json::object();
         if (Data().contains(SyncUserDataKeys::OWNER) || Managers::Account().IsRegistered()) {
             note[std::string(SyncUserDataKeys::OWNER)] = OwnerOfSave();
+        }
+        if (!pending.empty()) {
+            note[std::string(SyncUserDataKeys::PRIZES)] = pending;
         }
         notes[name] = std::move(note);
     }
     ++_revision;
     SaveData();
     return loaded;
+}
+
+Json SyncDataManager::PrizeNames() const
+{
+    Json names = Json::array();
+    if (const Json* prizes = GetDictionary(SyncUserDataKeys::PRIZES)) {
+        for (const auto& prize : prizes->items()) {
+            names.push_back(prize.key());
+        }
+    }
+    return names;
 }
 
 std::int64_t SyncDataManager::OwnerOfSave() const
@@ -298,7 +316,11 @@ void SyncDataManager::TakeKept(const std::filesystem::path& file, const std::str
         return;
     }
     Json merged = Data();
-    if (!kept || !MergeKept(*this, _balances, *kept, isOwn ? CopyOf::OwnAccount : CopyOf::AnotherAccount, merged)) {
+    // Without a note, nothing was saved since the start that kept it, so the kept save may have paid any prize here.
+    const Json pending =
+        note && note->is_object() ? note->value(SyncUserDataKeys::PRIZES, Json::array()) : PrizeNames();
+    if (!kept ||
+        !MergeKept(*this, _balances, *kept, pending, isOwn ? CopyOf::OwnAccount : CopyOf::AnotherAccount, merged)) {
         Files::SetAsideDamaged(file);
         if (Json* notes = NotesIn(Data())) {
             notes->erase(name);

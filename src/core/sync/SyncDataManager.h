@@ -95,6 +95,8 @@ private:
         std::vector<std::string> Unread;
     };
     Loaded Load();
+    /// Of the prizes that the document notes unpaid.
+    Json PrizeNames() const;
     /// The account whose progress the document holds: the one that it names, or while it names none, the device's.
     std::int64_t OwnerOfSave() const;
     /// A document that holds progress and names nobody takes the device's account, once there is one; so do the saves

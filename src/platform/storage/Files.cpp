@@ -524,8 +524,8 @@ std::vector<fs::path> KeptOf(const fs::path& path)
     std::error_code error;
     for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
         const std::string each = entry->path().filename().native();
-        if (!each.starts_with(name)) {
-            continue;
+        if (!each.starts_with(name) || !IsFile(entry->path())) {
+            continue;  // A directory, say, holds nothing that a read could open.
         }
         const std::string_view count = std::string_view(each).substr(name.size());
         int number = 1;

@@ -53,7 +53,8 @@ bool ReadStored(const std::filesystem::path& path, const std::function<bool(std:
                 Cleared* fate = nullptr);
 
 /// The files that `Keep` made of the file at `path` and that are still there, in the order in which their names are
-/// taken: "<name>.unreadable", then "<name>.unreadable-2" onwards.
+/// taken: "<name>.unreadable", then "<name>.unreadable-2" onwards. What a read could not open, as a directory, is left
+/// out.
 std::vector<std::filesystem::path> KeptOf(const std::filesystem::path& path);
 
 /// Reads, patiently, a file that `Keep` kept. One that still cannot be read stays as it is, for a later try, and the
