@@ -272,6 +272,43 @@ void TakeKeptNotes(const Json& kept, const Json& paidSince, Json& document)
     }
 }
 
+/// What a merge of a checked copy left, before the claims.
+struct Merged {
+    Json Document;
+    /// What the server lacks.
+    Json Lacking;
+    MergeOutcome Outcome;
+    /// The keys whose value in the copy failed, and under which the device's value stands.
+    std::vector<std::string> Refused;
+};
+
+/// Merges the sound part of a copy into the document by the rules for `whose` copy it is: where the copy wins whole,
+/// the device's members of what the player owns stand beside it, as `standing` says, only for the account's own.
+Merged MergeSoundCopy(const SyncMerger& merger, const Json& copy, const Json& payload,
+                      const SyncSchema::SoundCheck& check, CopyOf whose, Standing standing, const Json& document)
+{
+    Merged merged{.Document = document};
+    merged.Outcome = merger.Merge(copy, merged.Document, merged.Lacking);
+    const bool isOwn = whose == CopyOf::OwnAccount;
+    if (merged.Outcome.IsReplaced && isOwn) {
+        // On the same level the merge unites them.
+        const std::vector<std::string> owned = standing == Standing::All ? OwnedKeysOf(document) : check.Trimmed;
+        KeepOwnedMembers(payload, document, owned, standing, merged.Document, merged.Lacking);
+    }
+    // On a sign-in, a copy that wins whole leaves nothing of the device's progress in place of its damaged values.
+    if (!merged.Outcome.IsReplaced || isOwn) {
+        merged.Refused = check.Refused;
+    }
+    const Json kept = EntriesToKeep(document, merged.Refused);
+    for (const auto& [key, value] : kept.items()) {
+        if (merged.Outcome.IsReplaced && !SyncSchema::IsDeviceOnly(key)) {
+            merged.Lacking[key] = value;  // The server's copy is mended with the value that it lacked.
+        }
+        merged.Document[key] = value;
+    }
+    return merged;
+}
+
 bool IsTooLong(const Json& document, std::string_view what)
 {
     // Each copy is at most one answer long, but what it adds at each exchange would stay.
@@ -307,31 +344,14 @@ bool MergeCopy(const SyncMerger& merger, const Balances& balances, std::string_v
     if (!copy) {
         return false;
     }
-
-    Json merged = document;
-    Json lacking;
-    const MergeOutcome outcome = merger.Merge(*copy, merged, lacking);
-    const bool isOwn = whose == CopyOf::OwnAccount;
-    if (outcome.IsReplaced && isOwn) {
-        // On the same level the merge unites them.
-        KeepOwnedMembers(*payload, document, check.Trimmed, Standing::WhereDropped, merged, lacking);
-    }
-    // On a sign-in, a copy that wins whole leaves nothing of the device's progress in place of its damaged values.
-    const std::vector<std::string> refused = outcome.IsReplaced && !isOwn ? std::vector<std::string>() : check.Refused;
-    const Json kept = EntriesToKeep(document, refused);
-    for (const auto& [key, value] : kept.items()) {
-        if (outcome.IsReplaced && !SyncSchema::IsDeviceOnly(key)) {
-            lacking[key] = value;  // The server's copy is mended with the value that it lacked.
-        }
-        merged[key] = value;
-    }
-    SettleClaims(*copy, outcome, refused, balances, HeldId::Settles, merged, lacking);
-    if (IsTooLong(merged, What)) {
+    Merged merged = MergeSoundCopy(merger, *copy, *payload, check, whose, Standing::WhereDropped, document);
+    SettleClaims(*copy, merged.Outcome, merged.Refused, balances, HeldId::Settles, merged.Document, merged.Lacking);
+    if (IsTooLong(merged.Document, What)) {
         return false;
     }
 
-    document = std::move(merged);
-    updates = SyncSchema::SharedPartOf(lacking);
+    document = std::move(merged.Document);
+    updates = SyncSchema::SharedPartOf(merged.Lacking);
     // The server tells by this key whether the upload is out of date.
     if (!updates.empty() && !merger.PrimaryKey.empty() && document.contains(merger.PrimaryKey)) {
         updates[merger.PrimaryKey] = document[merger.PrimaryKey];
@@ -349,26 +369,15 @@ bool MergeKept(const SyncMerger& merger, const Balances& balances, const Json& k
     if (!copy) {
         return false;
     }
-
-    Json merged = document;
-    Json ignored;
-    const MergeOutcome outcome = merger.Merge(*copy, merged, ignored);
-    const bool isOwn = whose == CopyOf::OwnAccount;
-    if (outcome.IsReplaced && isOwn) {
-        KeepOwnedMembers(kept, document, OwnedKeysOf(document), Standing::All, merged, ignored);
-    }
-    const std::vector<std::string> refused = outcome.IsReplaced && !isOwn ? std::vector<std::string>() : check.Refused;
-    const Json own = EntriesToKeep(document, refused);
-    for (const auto& [key, value] : own.items()) {
-        merged[key] = value;
-    }
-    SettleClaims(*copy, outcome, refused, balances, HeldId::Pays, merged, ignored);
-    SettleKeptClaims(kept, outcome, refused, ClaimIdsIn(document), balances, merged);
-    TakeKeptNotes(kept, pending, merged);
-    if (IsTooLong(merged, What)) {
+    // Nothing is uploaded of it here: the next exchange with the server compares the whole save.
+    Merged merged = MergeSoundCopy(merger, *copy, kept, check, whose, Standing::All, document);
+    SettleClaims(*copy, merged.Outcome, merged.Refused, balances, HeldId::Pays, merged.Document, merged.Lacking);
+    SettleKeptClaims(kept, merged.Outcome, merged.Refused, ClaimIdsIn(document), balances, merged.Document);
+    TakeKeptNotes(kept, pending, merged.Document);
+    if (IsTooLong(merged.Document, What)) {
         return false;
     }
-    document = std::move(merged);
+    document = std::move(merged.Document);
     return true;
 }
 
