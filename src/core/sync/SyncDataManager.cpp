@@ -24,7 +24,7 @@ namespace {
 
 /// A damaged file is set aside, since left in place the next save would turn it into the backup; one that cannot be
 /// read is kept apart, and the start goes on without it.
-std::optional<Json> ReadDocument(const std::filesystem::path& file, Files::Cleared& fate)
+std::optional<Json> ReadDocument(const std::filesystem::path& file, Files::Departure& fate)
 {
     std::optional<Json> document;
     Files::ReadStored(
@@ -133,21 +133,21 @@ SyncDataManager::Loaded SyncDataManager::Load()
     std::vector<std::string>& unread = loaded.Unread;
     std::optional<Json> document;
     for (const std::filesystem::path& file : {_dataFileName, GetBackupFileName()}) {
-        Files::Cleared fate;
+        Files::Departure fate;
         document = ReadDocument(file, fate);
         if (document) {
-            loaded.Cleared.push_back(NameOf(file));
+            loaded.ReadOrMissing.push_back(NameOf(file));
             break;
         }
-        if (fate.Done == Files::Cleared::Fate::Kept) {
+        if (fate.Done == Files::Departure::Fate::Kept) {
             loaded.Kept.push_back(fate.To);
             if (Files::IsFile(fate.To)) {
                 unread.push_back(NameOf(fate.To));
             }
-        } else if (fate.Done == Files::Cleared::Fate::Stays && Files::IsFile(file)) {
+        } else if (fate.Done == Files::Departure::Fate::Stays && Files::IsFile(file)) {
             unread.push_back(NameOf(file));
         } else {
-            loaded.Cleared.push_back(NameOf(file));
+            loaded.ReadOrMissing.push_back(NameOf(file));
         }
         if (file == _dataFileName) {
             Log::Warning("The saved progress comes from its backup");
@@ -233,7 +233,7 @@ void SyncDataManager::GiveBackKept(const Loaded& loaded)
         return std::ranges::find(names, name) != names.end();
     };
     if (const Json* notes = GetDictionary(SyncUserDataKeys::KEPT);
-        notes && notes->contains(backup) && !isAmong(loaded.Cleared, backup) && !isAmong(loaded.Unread, backup) &&
+        notes && notes->contains(backup) && !isAmong(loaded.ReadOrMissing, backup) && !isAmong(loaded.Unread, backup) &&
         Files::IsFile(GetBackupFileName())) {
         Log::Warning("{}, which could not be read before, {}", GetBackupFileName().native(),
                      Files::Keep(GetBackupFileName()).Told());
@@ -256,7 +256,7 @@ void SyncDataManager::GiveBackKept(const Loaded& loaded)
         for (auto note = notes->begin(); note != notes->end();) {
             const bool isSource = std::ranges::find(sources, note.key()) != sources.end();
             const bool isThere =
-                isSource ? std::ranges::find(loaded.Cleared, note.key()) == loaded.Cleared.end() &&
+                isSource ? std::ranges::find(loaded.ReadOrMissing, note.key()) == loaded.ReadOrMissing.end() &&
                                Files::Exists(_dataFileName.parent_path() / note.key())
                          : std::ranges::any_of(kept, [&](const auto& file) { return NameOf(file) == note.key(); });
             note = isThere ? std::next(note) : notes->erase(note);

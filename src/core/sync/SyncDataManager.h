@@ -90,7 +90,7 @@ private:
         /// Kept under names of their own, as they could not be read.
         std::vector<std::filesystem::path> Kept;
         /// The names of those that were read, or missing, so that nothing unread stands at their paths.
-        std::vector<std::string> Cleared;
+        std::vector<std::string> ReadOrMissing;
         /// The names under which those that could not be read are noted.
         std::vector<std::string> Unread;
     };

@@ -41,7 +41,7 @@ struct ReadResult {
 /// or a shortage of descriptors may need. A missing file and one that is too large are not tried again.
 ReadResult ReadPatiently(const std::filesystem::path& path, std::size_t most = std::numeric_limits<std::size_t>::max());
 
-struct Cleared;
+struct Departure;
 
 /// What `Keep` adds to a file's name, before a number where the name is taken.
 inline constexpr std::string_view KeptEnding = ".unreadable";
@@ -50,7 +50,7 @@ inline constexpr std::string_view KeptEnding = ".unreadable";
 /// A file whose bytes it refuses is set aside, one that cannot be read is kept (`Keep`), and the log says which. True
 /// when it took them; otherwise `fate`, when given, tells what became of a file that was there.
 bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept,
-                Cleared* fate = nullptr);
+                Departure* fate = nullptr);
 
 /// The files that `Keep` made of the file at `path` and that are still there, in the order in which their names are
 /// taken: "<name>.unreadable", then "<name>.unreadable-2" onwards. What a read could not open, as a directory, is left
@@ -95,7 +95,8 @@ struct BackedUp {
 /// Removes a backup, or where it cannot be removed, sets it aside. The log says so when it had to.
 [[nodiscard]] std::error_code RemoveBackup(const std::filesystem::path& backup);
 
-/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
+/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm. Unlike the writes
+/// above, it follows a link at the path, since a log goes wherever its setting points.
 [[nodiscard]] std::error_code Append(const std::filesystem::path& path, std::string_view contents);
 
 /// Replaces whatever is at `to`.
@@ -104,24 +105,25 @@ std::error_code Move(const std::filesystem::path& from, const std::filesystem::p
 /// A missing file is no error.
 std::error_code Remove(const std::filesystem::path& path);
 
-/// What became of a file that had to leave its path. True when it is still there, like the errors above.
-struct Cleared {
+/// What became of a file that had to leave its path.
+struct Departure {
     enum class Fate { Stays, SetAside, Kept, Removed };
 
     Fate Done = Fate::Stays;
     /// Its new name, when it has one.
     std::filesystem::path To;
-    /// Why it has none.
+    /// Why it has no new name.
     std::error_code Error;
 
-    explicit operator bool() const { return Done == Fate::Stays; }
+    /// Whether the path is free of it: set aside, kept under a name of its own, or removed.
+    bool HasLeft() const { return Done != Fate::Stays; }
     /// For a log line that names the file first: "has been set aside as sync_data.damaged", and the like.
     std::string Told() const;
 };
 
 /// Renames a file that cannot be understood to "<name>.damaged", so that it is neither read again nor overwritten.
 /// Where that name cannot be taken, the file is removed, since what matters is that it leaves the way.
-Cleared SetAside(const std::filesystem::path& path);
+Departure SetAside(const std::filesystem::path& path);
 
 /// Renames a file that could not be read to a name of its own, "<name>.unreadable", or where that is taken, the first
 /// free one of "<name>.unreadable-2" onwards, never over another file. Nothing is known of what it holds, so only its
@@ -129,7 +131,7 @@ Cleared SetAside(const std::filesystem::path& path);
 /// Where it cannot be renamed, it stays, and until a later try renames it, no change that these operations make
 /// replaces it, removes it, or makes it a backup; they fail instead, unless it has since been read, or something else
 /// stands in its place.
-Cleared Keep(const std::filesystem::path& path);
+Departure Keep(const std::filesystem::path& path);
 
 /// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.
 void RemoveUnfinished(const std::filesystem::path& folder);

@@ -26,12 +26,12 @@ std::optional<Json> DocumentOf(std::string_view text)
 std::optional<Json> ReadDocument(const std::filesystem::path& file, std::vector<std::filesystem::path>& kept)
 {
     std::optional<Json> document;
-    Files::Cleared fate;
+    Files::Departure fate;
     Files::ReadStored(
         file, [&document](std::string&& text) { return (document = DocumentOf(text)).has_value(); }, &fate);
-    if (fate.Done == Files::Cleared::Fate::Kept) {
+    if (fate.Done == Files::Departure::Fate::Kept) {
         kept.push_back(fate.To);
-    } else if (!document && fate.Done == Files::Cleared::Fate::Stays && Files::Exists(file)) {
+    } else if (!document && fate.Done == Files::Departure::Fate::Stays && Files::Exists(file)) {
         kept.push_back(file);  // To be kept by the next write that reaches it.
     }
     return document;
