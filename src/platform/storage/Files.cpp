@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -494,21 +496,67 @@ ReadResult ReadPatiently(const fs::path& path, std::size_t most)
     return read;
 }
 
-bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept)
+bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, Departure* fate)
 {
     ReadResult read = ReadPatiently(path);
+    Departure departure;
     if (read.IsMissing()) {
-        return false;
-    }
-    if (read.IsUnreadable()) {
-        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), Keep(path).Told());
-        return false;
-    }
-    if (read.Contents && accept(*std::move(read.Contents))) {
+        departure.Error = read.Error;
+    } else if (read.IsUnreadable()) {
+        departure = Keep(path);
+        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), departure.Told());
+    } else if (read.Contents && accept(*std::move(read.Contents))) {
         return true;
+    } else {
+        departure = SetAside(path);
+        Log::Warning("{} is damaged, and {}", path.native(), departure.Told());
     }
-    Log::Warning("{} is damaged, and {}", path.native(), SetAside(path).Told());
+    if (fate) {
+        *fate = std::move(departure);
+    }
     return false;
+}
+
+std::vector<fs::path> KeptOf(const fs::path& path)
+{
+    const std::string name = path.filename().native() + std::string(KeptEnding);
+    std::vector<std::pair<int, fs::path>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string each = entry->path().filename().native();
+        if (!each.starts_with(name) || !IsFile(entry->path())) {
+            continue;  // A directory, say, holds nothing that a read could open.
+        }
+        const std::string_view count = std::string_view(each).substr(name.size());
+        int number = 1;
+        if (!count.empty()) {
+            const auto [last, failed] = std::from_chars(count.data() + 1, count.data() + count.size(), number);
+            if (count.front() != '-' || failed != std::errc() || last != count.data() + count.size() || number < 2) {
+                continue;
+            }
+        }
+        found.emplace_back(number, entry->path());
+    }
+    std::ranges::sort(found);
+    std::vector<fs::path> kept;
+    for (auto& [number, each] : found) {
+        kept.push_back(std::move(each));
+    }
+    return kept;
+}
+
+std::optional<std::string> ReadKept(const fs::path& kept)
+{
+    ReadResult read = ReadPatiently(kept);
+    if (read.IsUnreadable()) {
+        Log::Warning("{} still cannot be read ({}), and stays as it is", kept.native(), read.Error.message());
+    }
+    return std::move(read.Contents);
+}
+
+void SetAsideDamaged(const fs::path& path)
+{
+    Log::Warning("{} is damaged, and {}", path.native(), SetAside(path).Told());
 }
 
 std::error_code Write(const fs::path& path, std::string_view contents)
@@ -610,7 +658,8 @@ Departure Keep(const fs::path& path)
     std::error_code error;
     if (!IsFaulty(error)) {
         for (int count = 1; count <= MostNames; ++count) {
-            fs::path to = path.native() + (count == 1 ? ".unreadable" : fmt::format(".unreadable-{}", count));
+            fs::path to =
+                path.native() + (count == 1 ? std::string(KeptEnding) : fmt::format("{}-{}", KeptEnding, count));
             error = RenameWithoutReplacing(path, to);
             if (!error) {
                 SyncFolderOf(to);
