@@ -493,6 +493,99 @@ TEST_F(AccountChanges, GivingUpTheAccountOutlastsAnyReadThatFailsAtTheNextStart)
     }
 }
 
+TEST_F(AccountChanges, ASignInTakesNothingOfTheDevicesOwnInPlaceOfWhatTheCopyLostThoughAKillCameBeforeTheMerge)
+{
+    // An anonymous player at lv 5 who owns car 9 signs in to an account at lv 13 whose copy holds a damaged car. The
+    // game is closed once the binding is stored, and before the copy is merged.
+    Change({.Save = R"({"lv":5,"coins":100,"cars":[9]})",
+            .Stored = Anonymous,
+            .Server = {{"two", {{"lv", 13}, {"coins", 40}, {"cars", {3, "x"}}}}}},
+           [] {})
+        .Begin();
+    Outside().Http.SetServer([this](const auto& request) {
+        return request.Url.ends_with("accountData/v2") ? Platform::HttpResponse{.Error = "offline"}
+                                                       : *_server.Answer(request);
+    });
+    Managers::Account().BindGoogle("token");
+    RunFor(1);
+    StopManagers();
+    ASSERT_EQ(nlohmann::json::parse(ReadJsonDocument(PreferencesFile()).value("ACCOUNT", "{}")).value("Id", 0), 2);
+
+    Outside().Http.SetServer([this](const auto& request) { return _server.Answer(request); });
+    Launch();
+    RunFor(1);
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 13);
+    EXPECT_FALSE(Player().IsCarSkinUnlocked(9));
+    EXPECT_EQ(ReadJsonDocument(SaveFile())["cars"], nlohmann::json::array({3}));
+    EXPECT_EQ(ReadJsonDocument(SaveFile())["owner"], 2);
+    EXPECT_EQ(_server.Copies["two"]["cars"], nlohmann::json::array({3, "x"})) << "nothing of the device's uploaded";
+}
+
+TEST_F(AccountChanges, KeptPreferencesGiveBackTheAccountOnlyWhileTheDeviceHasTheOneRegisteredForWantOfThem)
+{
+    using Platform::Files::FaultInjector;
+    const std::filesystem::path folder = Outside().Data.Path();
+    const auto start = [this] {
+        Outside().Http.SetServer([this](const auto& request) { return _server.Answer(request); });
+        Launch();
+        RunFor(1);
+        return Managers::Account().GetUserId();
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Since;
+        /// The account of the next start, and whether the kept files are then gone, kept or set aside.
+        std::int64_t Account;
+        const char* Left;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1, nullptr},
+        {"a sign-in", [] { Managers::Account().BindGoogle("token"); }, 2, nullptr},
+        {"a start that still cannot read them",
+         [&] {
+             StopManagers();
+             FaultInjector faults;
+             for (const char* kept : {"prefs.json.unreadable", "prefs.json.bak.unreadable"}) {
+                 faults.FailReads(folder / kept);
+             }
+             EXPECT_EQ(start(), 3) << "tried again at the next start";
+         },
+         1, nullptr},
+        {"damage to them",
+         [&] {
+             for (const char* kept : {"prefs.json.unreadable", "prefs.json.bak.unreadable"}) {
+                 ASSERT_FALSE(Platform::Files::Write(folder / kept, R"({"ACCOUNT":)"));
+             }
+         },
+         3, ".unreadable.damaged"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        // Signed in as account 1, the player starts with neither the preferences nor their backup readable.
+        Change(SignedInInStep(), [] {}).Begin();
+        StopManagers();
+        {
+            FaultInjector faults;
+            faults.FailReads(PreferencesFile());
+            faults.FailReads(PreferencesBackup());
+            EXPECT_EQ(start(), 3) << "registered for want of the account";
+        }
+        each.Since();
+        RunFor(1);
+        StopManagers();
+        EXPECT_EQ(start(), each.Account);
+        EXPECT_EQ(Managers::Account().IsSignedIn(), each.Account != 3);
+        EXPECT_EQ(Player().Coins(), 300) << "the progress stays the player's";
+        RunFor(1);
+        StopManagers();
+        for (const char* kept : {"prefs.json", "prefs.json.bak"}) {
+            EXPECT_EQ(Platform::Files::Exists(folder / (std::string(kept) + (each.Left ? each.Left : ".unreadable"))),
+                      each.Left != nullptr)
+                << kept;
+        }
+    }
+}
+
 TEST_F(AccountChanges, ASignedOutAccountDoesNotComeBackFromTheBackupOfDamagedPreferences)
 {
     const Account start{

@@ -57,7 +57,7 @@ TEST_F(CloudSyncTest, SavesTheMergeAndRetriesItsUploadUntilItIsTaken)
     const Connection listener = Managers::SyncData().OnDataUpdated.Connect([&] { ++updates; });
     Answer("accountData", R"({"payload":{"lv":5,"gems":3}})");
     EXPECT_THAT(TakeRequests(), ElementsAre(Fetch, R"(POST accountData/v2 {"coins":9,"lv":5})"));
-    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"coins":9,"lv":5,"gems":3})");
+    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"coins":9,"lv":5,"owner":1,"gems":3})");
     EXPECT_EQ(updates, 1);
 
     Fail("accountData");
@@ -85,7 +85,7 @@ TEST_F(CloudSyncTest, KeepsAChangeMadeWhileTheCopyIsMerged)
     BeginAMerge();
     Player().SetGems(7);
     RunFrames(3);
-    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"lv":5,"coins":40,"gems":7,"cars":[3]})");
+    EXPECT_EQ(Platform::Files::ReadText(SaveFile()), R"({"lv":5,"coins":40,"owner":1,"gems":7,"cars":[3]})");
     EXPECT_THAT(TakeRequests(), ElementsAre(R"(POST accountData/v2 {"gems":7,"lv":5})"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(CloudSyncTest, MergesASaveThatOnlyItsDamagedMembersMadeLongerThanAnAnswer
     Answer("accountData", R"({"payload":{"lv":5,"coins":1000}})");
     const std::string saved = Platform::Files::ReadText(SaveFile()).value_or("");
     ASSERT_LT(saved.size(), 100u) << "the damaged members are still in the save";
-    EXPECT_EQ(saved, R"({"coins":1000,"lv":5})");
+    EXPECT_EQ(saved, R"({"coins":1000,"lv":5,"owner":1})");
 
     Player().SetCoins(1200);
     EXPECT_THAT(UploadIfDirty(), ElementsAre(R"(POST accountData/v2 {"coins":1200,"lv":5})"));
@@ -241,7 +241,14 @@ protected:
             TakeRequests();
             Answer("accountData", fmt::format(R"({{"payload":{}}})", each.Copy));
             const std::vector<std::string> requests = TakeRequests();
-            EXPECT_EQ(Platform::Files::ReadText(SaveFile()), each.Merged ? each.Merged : each.Save);
+            // The save names the account whose copy was merged with it, or else the one that it named, or the device's.
+            nlohmann::ordered_json saved = nlohmann::ordered_json::parse(Platform::Files::ReadText(SaveFile()).value());
+            EXPECT_EQ(saved.value("owner", 0), each.Merged ? 1 : nlohmann::json::parse(each.Save).value("owner", 1));
+            saved.erase("owner");
+            const std::string expected = each.Merged ? each.Merged : each.Save;
+            nlohmann::ordered_json unowned = nlohmann::ordered_json::parse(expected);
+            unowned.erase("owner");
+            EXPECT_EQ(saved.dump(), unowned.dump());
             if (each.Upload) {
                 EXPECT_THAT(requests, ElementsAre(fmt::format("POST accountData/v2 {}", each.Upload)));
             } else {
@@ -334,6 +341,25 @@ TEST_F(CloudCopies, KeepWhatTheDeviceOwnsWhereTheCopysMembersWereDropped)
          R"({"lv":13,"coins":100,"claim_ids":[8,"x"]})",
          R"({"lv":13,"coins":300,"claim_ids":[8,7],"unsent":{"7":{"coins":200}}})",
          R"({"coins":300,"claim_ids":[7],"lv":13})"},
+    });
+}
+
+TEST_F(CloudCopies, OfAnotherAccountThanTheSavesTakeTheSoundPartsAloneOfACopyThatIsFurtherOn)
+{
+    // The save holds the progress of account 3, as before a sign-in to account 1: nothing of it stands in for what was
+    // dropped from the copy, neither a member of what the player owns nor a value that failed.
+    constexpr char Save[] =
+        R"({"lv":5,"coins":120,"cars":[9],"themes":[12],"exhausts":[4],"men":[1],"gem_lvs":{"0,2":4},"owner":3})";
+    ExpectMerges({
+        {Save, R"({"lv":13,"cars":[3,"x"]})", R"({"lv":13,"cars":[3]})"},
+        {Save, R"({"lv":13,"cars":[3]})", R"({"lv":13,"cars":[3]})"},
+        {Save,
+         R"({"lv":13,"coins":"x","themes":[9,null],"exhausts":[2,-1],"men":["x",2],"gem_lvs":{"0,1":2,"0,2":"x"}})",
+         R"({"lv":13,"themes":[9],"exhausts":[2],"men":[2],"gem_lvs":{"0,1":2}})"},
+        // On the same level the two are merged, as ever.
+        {Save, R"({"lv":5,"cars":[3,"x"]})",
+         R"({"lv":5,"coins":120,"cars":[9,3],"themes":[12],"exhausts":[4],"men":[1],"gem_lvs":{"0,2":4}})",
+         R"({"coins":120,"cars":[9],"themes":[12],"exhausts":[4],"men":[1],"gem_lvs":{"0,2":4},"lv":5})"},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/storage/FileFaults.h"
 #include "support/GameTest.h"
+#include "support/JsonFiles.h"
+#include "support/WriteFaults.h"
 
 namespace Velmora {
 namespace {
@@ -132,7 +134,7 @@ TEST_F(SaveFileTest, KeepsOnlyTheSoundMembersOfItsSetsAndDictionariesFromTheStar
     }
 }
 
-TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndKeepsOneThatNeverDoes)
+TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndGivesBackOneThatNeverDoesOnceItReads)
 {
     using Platform::Files::FaultInjector;
     struct Trial {
@@ -153,19 +155,20 @@ TEST_F(SaveFileTest, StartsFromAFileThatReadsAtASecondTryAndKeepsOneThatNeverDoe
             StartManagers();
         }
         EXPECT_EQ(Progress(), trial.Found);
+        const bool isKept = trial.Fails == FaultInjector::Always;
+        EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), isKept ? Saved : "nothing") << "kept as it was";
+        PlayOn();
+        // The kept save is further on, and so wins whole.
+        StartManagers();
+        EXPECT_EQ(Progress(), isKept ? std::pair(4, 200) : std::pair(4, 202));
         PlayOn();
         StartManagers();
-        EXPECT_EQ(Progress(), std::pair(trial.Found.first, trial.Found.second + 2));
-        if (trial.Fails == FaultInjector::Always) {
-            EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), Saved) << "kept as it was";
-            EXPECT_EQ(Stored(BackupFile()), R"({"lv":3,"coins":151})");
-        } else {
-            EXPECT_EQ(Stored(BackupFile()), R"({"lv":4,"coins":201})");
-        }
+        EXPECT_EQ(Progress(), isKept ? std::pair(4, 202) : std::pair(4, 204)) << "given back once";
+        EXPECT_EQ(Stored(Named(SaveFile(), ".unreadable")), "nothing");
     }
 }
 
-TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
+TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrongAndGivesItBackOnceItReads)
 {
     using Platform::Files::FaultInjector;
     using Fault = FaultInjector::Fault;
@@ -176,9 +179,8 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
         /// A write point from the start on, and what goes wrong there.
         int Point = -1;
         Fault What = Fault::None;
-        /// What that start finds, and the next, after two saves.
+        /// What that start finds.
         std::pair<int, int> Found;
-        std::pair<int, int> Next;
         /// The name under which the save's bytes are kept, and the backup's, if they are.
         const char* Kept = nullptr;
         const char* BackupKept = nullptr;
@@ -187,25 +189,13 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
         {.Name = "its name is taken",
          .Place = [this] { Outside().Data.Write("sync_data.unreadable/inside", "older"); },
          .Found = {3, 150},
-         .Next = {3, 152},
          .Kept = ".unreadable-2"},
-        {.Name = "its rename fails once",
-         .Point = 0,
-         .What = Fault::Fail,
-         .Found = {3, 150},
-         .Next = {3, 152},
-         .Kept = ".unreadable"},
-        {.Name = "a kill stops its rename", .Point = 0, .What = Fault::Stop, .Found = {3, 150}, .Next = {4, 200}},
-        {.Name = "a kill after its rename",
-         .Point = 1,
-         .What = Fault::Stop,
-         .Found = {3, 150},
-         .Next = {3, 150},
-         .Kept = ".unreadable"},
+        {.Name = "its rename fails once", .Point = 0, .What = Fault::Fail, .Found = {3, 150}, .Kept = ".unreadable"},
+        {.Name = "a kill stops its rename", .Point = 0, .What = Fault::Stop, .Found = {3, 150}},
+        {.Name = "a kill after its rename", .Point = 1, .What = Fault::Stop, .Found = {3, 150}, .Kept = ".unreadable"},
         {.Name = "the backup never reads either",
          .IsBackupUnreadable = true,
          .Found = {0, 50},
-         .Next = {0, 52},
          .Kept = ".unreadable",
          .BackupKept = ".unreadable"},
     };
@@ -224,23 +214,145 @@ TEST_F(SaveFileTest, KeepsAFileThatNeverReadsWhateverElseGoesWrong)
             PlayOn();
             StopManagers();
         }
-        StartManagers();
-        EXPECT_EQ(Progress(), trial.Next);
-        // And no later save replaces what was kept.
-        PlayOn();
-        StartManagers();
-        EXPECT_EQ(Progress(), std::pair(trial.Next.first, trial.Next.second + 2));
+        // No save replaced what was kept.
         if (trial.Kept) {
             EXPECT_EQ(Stored(Named(SaveFile(), trial.Kept)), Saved) << "kept as it was";
         }
         if (trial.BackupKept) {
             EXPECT_EQ(Stored(Named(BackupFile(), trial.BackupKept)), Backup) << "kept as it was";
         }
+        // The next start reads it, or what was kept of it, which is further on.
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 200));
+        PlayOn();
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 202));
+        for (const char* kept : {trial.Kept, trial.BackupKept}) {
+            if (kept) {
+                EXPECT_EQ(Stored(Named(SaveFile(), kept)), "nothing") << "let go once given back";
+            }
+        }
         EXPECT_TRUE(Files::Exists(Outside().Data.Path() / "sync_data.damaged/inside"));
-        if (Files::Exists(Named(SaveFile(), ".unreadable-2"))) {
+        if (trial.Kept && std::string_view(trial.Kept) == ".unreadable-2") {
             EXPECT_EQ(Stored(Outside().Data.Path() / "sync_data.unreadable/inside"), "older");
         }
     }
+}
+
+TEST_F(SaveFileTest, TakesAKeptSaveThatReadsByTheRulesOfTheAccountsOwnCopyAndPaysEachClaimOnce)
+{
+    struct Case {
+        const char* Name;
+        const char* Save;
+        const char* Kept;
+        /// What the save holds then, or none where the kept save stays as it is; and where it is set aside instead.
+        const char* Taken;
+        const char* SetAside = nullptr;
+    };
+    const Case cases[] = {
+        {"further on, it wins whole, but the car bought since stays", R"({"lv":3,"coins":60,"cars":[9]})",
+         R"({"lv":4,"coins":200,"cars":[3],"gem_lvs":{"0,2":1}})",
+         R"({"lv":4,"coins":200,"cars":[3,9],"gem_lvs":{"0,2":1}})"},
+        {"the gem building upgraded since stays", R"({"lv":3,"gem_lvs":{"0,2":4,"0,3":1}})",
+         R"({"lv":4,"gem_lvs":{"0,2":2}})", R"({"lv":4,"gem_lvs":{"0,2":4,"0,3":1}})"},
+        {"behind, it gives way", R"({"lv":5,"coins":80})", R"({"lv":4,"coins":200})", R"({"lv":5,"coins":80})"},
+        {"its claim that the save lacks is paid where the save's balance stands",
+         R"({"lv":5,"coins":80,"claim_ids":[5],"unsent":{"5":{"coins":10}}})",
+         R"({"lv":4,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":180,"claim_ids":[5,77],"unsent":{"5":{"coins":10},"77":{"coins":100}}})"},
+        {"a claim that both hold is paid once, and stays to be sent",
+         R"({"lv":4,"coins":250,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})",
+         R"({"lv":5,"coins":300,"claim_ids":[77],"unsent":{"77":{"coins":100}}})"},
+        {"the save's claim that it lacks is paid again on its balance",
+         R"({"lv":4,"coins":250,"claim_ids":[77],"unsent":{"77":{"coins":100}}})", R"({"lv":5,"coins":300})",
+         R"({"lv":5,"coins":400,"claim_ids":[77],"unsent":{"77":{"coins":100}}})"},
+        {"its prize not yet paid is paid", R"({"lv":5,"coins":80})",
+         R"({"lv":5,"coins":80,"prizes":{"ClassicBox":{"coins":50,"coin_way":"Box"}}})", R"({"lv":5,"coins":130})"},
+        {"another account's stays", R"({"lv":3,"coins":60})", R"({"lv":4,"coins":200,"owner":9})", nullptr},
+        {"a damaged one is set aside", R"({"lv":3,"coins":60})", R"({"lv":4,"coi)", nullptr, ".unreadable.damaged"},
+        {"one whose level fails is set aside", R"({"lv":3,"coins":60})", R"({"lv":"4","coins":200})", nullptr,
+         ".unreadable.damaged"},
+    };
+    const std::filesystem::path kept = Named(SaveFile(), ".unreadable");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        WriteSaveAndBackup();
+        WriteSave(each.Save);
+        ASSERT_FALSE(Files::Write(kept, each.Kept));
+        StartManagers();
+        RunFrames(4);
+        const nlohmann::json taken = nlohmann::json::parse(each.Taken ? each.Taken : each.Save);
+        EXPECT_EQ(Progress(), std::pair(taken.value("lv", 0), taken.value("coins", 50)));
+        StopManagers();
+        const nlohmann::json saved = ReadJsonDocument(SaveFile());
+        for (const auto& [key, value] : taken.items()) {
+            EXPECT_EQ(saved.value(key, nlohmann::json()), value) << key;
+        }
+        EXPECT_FALSE(saved.contains("prizes")) << "paid";
+        EXPECT_EQ(Files::Exists(kept), !each.Taken && !each.SetAside);
+        if (each.SetAside) {
+            EXPECT_EQ(Stored(Named(SaveFile(), each.SetAside)), each.Kept);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, GivesBackAKeptSaveOnceWhicheverWriteFailsOrIsTheLastBeforeAKillOrFileIsThenDamaged)
+{
+    using Platform::Files::FaultInjector;
+    const std::filesystem::path kept = Named(SaveFile(), ".unreadable");
+    // The save at lv 4 is kept; the player goes on from the backup at lv 3, and buys car 9 with 100 of the 150 coins.
+    WriteSaveAndBackup();
+    {
+        FaultInjector faults;
+        faults.FailReads(SaveFile());
+        StartManagers();
+    }
+    ASSERT_TRUE(Player().UseCoins(100, CoinUseWay::BuyCarSkin));
+    Player().UnlockCarSkin(9);
+    RunFrames(2);
+    Player().SetCoins(60);  // So that the backup holds the purchase too.
+    StopManagers();
+    ASSERT_EQ(Stored(kept), Saved);
+    const FolderCopy before(Outside().Data.Path());
+
+    // The kept save is further on and wins whole, but the car bought since stays; and it is given back only once, so a
+    // spend after it stands.
+    const auto expectGivenBackOnce = [&](const std::string& name) {
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 200)) << name;
+        EXPECT_TRUE(Player().IsCarSkinUnlocked(9)) << name;
+        Player().SetCoins(120);
+        RunFrames(4);
+        StartManagers();
+        EXPECT_EQ(Progress(), std::pair(4, 120)) << name;
+        RunFrames(4);
+        StopManagers();
+        EXPECT_EQ(Stored(kept), "nothing") << name;
+    };
+    ForEachWriteFault([&](const WriteFault& fault) {
+        int reached = 0;
+        for (const bool isDamagedAfter : {false, true}) {
+            const std::string name = fault.Name() + (isDamagedAfter ? ", and then a damaged save" : "");
+            before.Restore();
+            {
+                FaultInjector faults(fault.Point, fault.Fault);
+                StartManagers();
+                RunFrames(4);
+                StopManagers();
+                reached = faults.Reached();
+            }
+            // What the kept save held is never lost: still kept, or in the save and its backup both.
+            const bool isInBoth = ReadJsonDocument(SaveFile()).value("coins", 0) == 200 &&
+                                  ReadJsonDocument(BackupFile()).value("coins", 0) == 200;
+            EXPECT_TRUE(Stored(kept) == Saved || isInBoth) << name;
+            if (const std::optional<std::string> left = Files::ReadText(SaveFile()); left && isDamagedAfter) {
+                EXPECT_FALSE(Files::Write(SaveFile(), left->substr(0, left->size() / 2)));
+            }
+            expectGivenBackOnce(name);
+        }
+        return reached;
+    });
 }
 
 TEST_F(SaveFileTest, IsTriedAgainAtExitAfterAFailedWrite)

@@ -391,7 +391,7 @@ TEST(Files, TakeAStoredFileOrSayInOneLineWhatBecameOfIt)
             if (each.Fails != 0) {
                 faults.FailReads(file, each.Fails);
             }
-            isTaken = Files::ReadStored(file, each.Accept, each.How);
+            isTaken = Files::ReadStored(file, each.Accept, nullptr, each.How);
         }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(isTaken, each.IsTaken);

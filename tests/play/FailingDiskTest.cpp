@@ -1,30 +1,21 @@
 #include "platform/storage/Files.h"
-#include "platform/storage/Folders.h"
 #include "remote/Player.h"
 #include "support/Driver.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace Velmora {
 namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
-using testing::Not;
 
-/// The variables that make the game's opens for reading of each file named `name` fail with `error`: the first
-/// `times` of them, or all for -1.
-std::vector<std::string> FailingOpens(const std::string& name, int times, int error = EIO)
+/// A start on a sound disk.
+void RestartSound(Driver& game)
 {
-    // A game built with the address sanitizer wants its runtime to come first, where the preloaded library stands.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    return {"LD_PRELOAD=" + (Platform::Folders::Program() / "velmora-failing-opens.so").native(),
-            fmt::format("VELMORA_FAILING_OPENS={}:{}:{}", name, times, error),
-            fmt::format("ASAN_OPTIONS={}verify_asan_link_order=0", sanitizer ? std::string(sanitizer) + ":" : "")};
+    game.Restart(std::nullopt, std::vector<std::string>());
 }
 
 struct Trial {
@@ -33,57 +24,96 @@ struct Trial {
     int Error;
 };
 
-constexpr Trial Trials[] = {
-    {"an open that fails once", 1, EIO}, {"no descriptor left", 1, EMFILE}, {"an open that always fails", -1, EIO}};
+/// Every read tries a file five times, so four failures are as one; five keep it.
+constexpr Trial Trials[] = {{"an open that fails once", 1, EIO},
+                            {"four opens that fail", 4, EIO},
+                            {"no descriptor left", 1, EMFILE},
+                            {"five opens that fail", 5, EIO},
+                            {"an open that always fails", -1, EIO}};
+
+bool IsKept(const Trial& trial)
+{
+    return trial.Times < 0 || trial.Times >= 5;
+}
 
 std::string AccountOf(const json& preferences)
 {
-    return json::parse(preferences.value("ACCOUNT", "null")).value("Id", json()).dump();
+    return json::parse(preferences.value("ACCOUNT", "{}")).value("Id", json()).dump();
 }
 
-TEST(FailingDisk, AStartFindsTheProgressOfASaveThatFailsToOpenOnceAndKeepsOneThatNeverOpens)
+TEST(FailingDisk, ASaveThatFailsToOpenAtAStartIsKeptAndComesBackAtTheFirstStartThatCanReadIt)
 {
-    const json saved = {{"lv", 4}, {"coins", 200}};
+    GameStart saved = Player::StartAt(5);
+    saved.SyncData["coins"] = 500;
+    json backup = Player::StartAt(4).SyncData;
+    backup["coins"] = 400;
     for (const Trial& trial : Trials) {
         SCOPED_TRACE(trial.Name);
-        const bool isForGood = trial.Times < 0;
-        Driver game({.SyncData = saved,
+        Driver game({.SyncData = saved.SyncData,
                      // Where no damaged file can be set aside.
-                     .Files = {{"sync_data.bak", R"({"lv":3,"coins":150})"}, {"sync_data.damaged/inside", "older"}},
-                     .Environment = FailingOpens("sync_data", trial.Times, trial.Error)});
-        for (int start = 0; start < 2; ++start) {
-            Player::EnterLevel(game);
-            EXPECT_EQ(game.State()["level"]["number"], isForGood ? 3 : 4);
-            EXPECT_EQ(game.State()["coins"], isForGood ? 150 : 200);
-            if (start == 0 && isForGood) {
-                EXPECT_THAT(game.LogText(), HasSubstr("sync_data cannot be read (Input/output error), and has been "
-                                                      "kept as sync_data.unreadable"));
-            } else {
-                EXPECT_THAT(game.LogText(), Not(HasSubstr("sync_data ")));
-            }
-            game.Restart(std::nullopt, std::vector<std::string>());
+                     .Files = {{"sync_data.bak", backup.dump()}, {"sync_data.damaged/inside", "older"}},
+                     .Environment = FailingOpens({"sync_data"}, trial.Times, trial.Error)});
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], IsKept(trial) ? 4 : 5);
+        EXPECT_EQ(game.State()["coins"], IsKept(trial) ? 400 : 500);
+        if (IsKept(trial)) {
+            EXPECT_THAT(game.LogText(), HasSubstr("sync_data cannot be read (Input/output error), and has been "
+                                                  "kept as sync_data.unreadable"));
+            game.Quit();
+            EXPECT_EQ(game.ReadData("sync_data.unreadable"), saved.SyncData);
         }
-        EXPECT_EQ(game.ReadData("sync_data.unreadable"), isForGood ? saved : json());
+        // Once it reads, as it is further on, it wins whole.
+        for (int start = 0; start < 2; ++start) {
+            RestartSound(game);
+            Player::EnterLevel(game);
+            EXPECT_EQ(game.State()["level"]["number"], 5) << "start " << start;
+            EXPECT_EQ(game.State()["coins"], 500) << "start " << start;
+            EXPECT_EQ(game.LogText().find("sync_data.unreadable reads again") != std::string::npos,
+                      IsKept(trial) && start == 0);
+        }
+        game.Quit();
+        EXPECT_EQ(game.ReadData("sync_data.unreadable"), json()) << "let go, once the save and its backup hold it";
+        if (IsKept(trial)) {
+            EXPECT_EQ(game.ReadData("sync_data.bak")["coins"], 500);
+        }
         EXPECT_EQ(Platform::Files::ReadText(game.DataFolder() / "sync_data.damaged/inside"), "older");
     }
 }
 
-TEST(FailingDisk, AStartFindsTheAccountOfPreferencesThatFailToOpenOnceAndKeepsOnesThatNeverOpen)
+TEST(FailingDisk, AKeptSaveWithoutABackupComesBackOverTheNewPlayerOfTheStartThatKeptIt)
+{
+    GameStart saved = Player::StartAt(5);
+    saved.SyncData["coins"] = 500;
+    Driver game({.SyncData = saved.SyncData, .Environment = FailingOpens({"sync_data"}, 5, EIO)});
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["coins"], 50) << "a new player";
+    RestartSound(game);
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 5);
+    EXPECT_EQ(game.State()["coins"], 500);
+}
+
+TEST(FailingDisk, PreferencesThatFailToOpenAtAStartAreKeptAndGiveBackTheAccountOverTheOneRegisteredForWantOfIt)
 {
     const json signedIn = {{"ACCOUNT", R"({"Id":7,"Token":"seven","Type":2})"}};
     for (const Trial& trial : Trials) {
         SCOPED_TRACE(trial.Name);
-        const bool isForGood = trial.Times < 0;
-        Driver game({.Preferences = signedIn,
-                     .Files = {{"prefs.json.bak", json{{"ACCOUNT", R"({"Id":3,"Token":"three","Type":0})"}}.dump()},
-                               {"prefs.json.damaged/inside", "older"}},
-                     .Environment = FailingOpens("prefs.json", trial.Times, trial.Error)});
+        // An install from before the backups, which has none.
+        Driver game({.Preferences = signedIn, .Environment = FailingOpens({"prefs.json"}, trial.Times, trial.Error)});
+        Player::EnterLevel(game);
+        game.Quit();
+        EXPECT_EQ(game.ReadData("prefs.json.unreadable"), IsKept(trial) ? signedIn : json());
+        EXPECT_EQ(AccountOf(game.ReadData("prefs.json")), IsKept(trial) ? "null" : "7") << "offline, none registers";
         for (int start = 0; start < 2; ++start) {
+            RestartSound(game);
             Player::EnterLevel(game);
-            game.Restart(std::nullopt, std::vector<std::string>());
-            EXPECT_EQ(AccountOf(game.ReadData("prefs.json")), isForGood ? "3" : "7") << "start " << start;
+            game.Quit();
+            EXPECT_EQ(AccountOf(game.ReadData("prefs.json")), "7") << "start " << start;
+            if (IsKept(trial)) {
+                EXPECT_EQ(AccountOf(game.ReadData("prefs.json.bak")), "7") << "start " << start;
+            }
         }
-        EXPECT_EQ(game.ReadData("prefs.json.unreadable"), isForGood ? signedIn : json());
+        EXPECT_EQ(game.ReadData("prefs.json.unreadable"), json());
     }
 }
 

@@ -118,8 +118,14 @@ TEST(ServerPlay, TwoDevicesOnOneLevelEndWithTheSameMergedProgress)
 
     const json merged = R"({"lv":3,"classic":3,"boss":0,"coins":500,"gems":9,"cars":[5,7,9],"men":[1],
                             "gem_lvs":{"0":2,"1":1}})"_json;
-    EXPECT_EQ(Sorted(first.ReadData("sync_data")), merged);
-    EXPECT_EQ(Sorted(second.ReadData("sync_data")), merged);
+    // Each device's save names the account as the one whose progress it holds, which stays on the device.
+    json saves[] = {first.ReadData("sync_data"), second.ReadData("sync_data")};
+    EXPECT_TRUE(saves[0]["owner"].is_number_integer());
+    EXPECT_EQ(saves[0]["owner"], saves[1]["owner"]);
+    for (json& save : saves) {
+        save.erase("owner");
+        EXPECT_EQ(Sorted(save), merged);
+    }
     EXPECT_EQ(Sorted(ProgressOn(server)), merged);
 }
 
@@ -653,6 +659,84 @@ TEST(ServerPlay, ADamagedMemberOfTheAccountsCopyTakesNothingThatTheDeviceOwns)
     EXPECT_EQ(saved["cars"], json::array({3, 5}));
     EXPECT_EQ(saved["gem_lvs"], R"({"0,1":2,"0,2":4})"_json);
     EXPECT_EQ(ProgressOn(server)["gem_lvs"]["0,2"], 4);
+}
+
+TEST(ServerPlay, ASignInTakesTheSoundMembersAloneOfACopyThatIsFurtherOnAndUploadsNothingOfTheDevicesOwn)
+{
+    const DevServer server;
+    {
+        Driver other(StartOn(server, {{"coins", 100}}));
+        SignInAndUpload(server, other, 100);
+    }
+    server.Folder().Write("accounts/1/progress.json",
+                          At(13, R"({"coins":900,"cars":[3,"x"],"gem_lvs":{"0,1":2,"0,2":"x"}})"_json).dump());
+    // An anonymous player at lv 5 who owns car 9 and the gem building "0,2" at level 4 signs in to that account.
+    GameStart start = StartOn(server);
+    start.SyncData = At(5, R"({"coins":120,"cars":[9],"gem_lvs":{"0,2":4}})"_json);
+    Driver game(start);
+    SignIn(game);
+    game.Quit();
+    const json saved = game.ReadData("sync_data");
+    EXPECT_EQ(saved["lv"], 13);
+    EXPECT_EQ(saved["coins"], 900);
+    EXPECT_EQ(saved["cars"], json::array({3}));
+    EXPECT_EQ(saved["gem_lvs"], R"({"0,1":2})"_json);
+    EXPECT_EQ(saved["owner"], 1) << "the save is the account's own from now on";
+    EXPECT_THAT(ProgressOn(server)["cars"], Not(Contains(9)));
+    EXPECT_FALSE(ProgressOn(server)["gem_lvs"].contains("0,2") && ProgressOn(server)["gem_lvs"]["0,2"] == 4);
+}
+
+TEST(ServerPlay, AStartThatCanReadNoFileKeepsThemAllAndTheNextGivesBackTheAccountAndItsProgress)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 300}}));
+    SignInAndUpload(server, game, 300);
+    game.Quit();
+    // One burst of descriptors running out, over every file that the start reads.
+    game.Restart(std::nullopt, FailingOpens({"sync_data", "sync_data.bak", "prefs.json", "prefs.json.bak"}, 5, EMFILE));
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["coins"], 50) << "a new player";
+    AwaitRegistration(game);
+    game.Quit();
+    EXPECT_EQ(json::parse(game.ReadData("prefs.json").value("ACCOUNT", "{}")).value("Type", -1), 0);
+
+    game.Restart(std::nullopt, std::vector<std::string>());
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["coins"], 300);
+    EXPECT_EQ(game.State()["level"]["number"], 3);
+    // Signed in to the account again, which takes what the player does.
+    Player::WinLevel(game);
+    PlayUntil(game, [&] { return ProgressOn(server).value("lv", 0) == 4; });
+    game.Quit();
+    const json account = json::parse(game.ReadData("prefs.json").value("ACCOUNT", "{}"));
+    EXPECT_EQ(account.value("Id", 0), 1);
+    EXPECT_EQ(account.value("Type", 0), 2);
+    for (const char* kept :
+         {"sync_data.unreadable", "sync_data.bak.unreadable", "prefs.json.unreadable", "prefs.json.bak.unreadable"}) {
+        EXPECT_FALSE(Platform::Files::Exists(game.DataFolder() / kept)) << kept;
+    }
+}
+
+TEST(ServerPlay, KeptPreferencesWithoutABackupGiveBackTheAccountOverTheOneRegisteredForWantOfThem)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 300}}));
+    SignInAndUpload(server, game, 300);
+    game.Quit();
+    // An install from before the backups.
+    std::filesystem::remove(game.DataFolder() / "prefs.json.bak");
+    game.Restart(std::nullopt, FailingOpens({"prefs.json"}, 5, EIO));
+    Player::EnterLevel(game);
+    AwaitRegistration(game);
+    game.Quit();
+    EXPECT_EQ(json::parse(game.ReadData("prefs.json").value("ACCOUNT", "{}")).value("Id", 0), 2);
+
+    game.Restart(std::nullopt, std::vector<std::string>());
+    Player::WinLevel(game);
+    PlayUntil(game, [&] { return ProgressOn(server).value("lv", 0) == 4; });
+    game.Quit();
+    EXPECT_EQ(json::parse(game.ReadData("prefs.json").value("ACCOUNT", "{}")).value("Id", 0), 1);
+    EXPECT_FALSE(Platform::Files::Exists(game.DataFolder() / "prefs.json.unreadable"));
 }
 
 TEST(ServerPlay, FeedbackWithAPictureArrivesOnceTheServiceIsBack)

@@ -1,8 +1,12 @@
 #include "support/Driver.h"
 
+#include "platform/storage/Folders.h"
 #include "support/JsonFiles.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace Velmora {
 namespace {
@@ -37,6 +41,19 @@ nlohmann::json Driver::ReadData(const std::string& name) const
 std::vector<nlohmann::json> Driver::Journal() const
 {
     return ReadJsonLines(Path() / JournalName);
+}
+
+std::vector<std::string> FailingOpens(const std::vector<std::string>& names, int times, int error)
+{
+    std::string rules;
+    for (const std::string& name : names) {
+        rules += fmt::format("{}{}:{}:{}", rules.empty() ? "" : ",", name, times, error);
+    }
+    // A game built with the address sanitizer wants its runtime to come first, where the preloaded library stands.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return {"LD_PRELOAD=" + (Platform::Folders::Program() / "velmora-failing-opens.so").native(),
+            "VELMORA_FAILING_OPENS=" + rules,
+            fmt::format("ASAN_OPTIONS={}verify_asan_link_order=0", sanitizer ? std::string(sanitizer) + ":" : "")};
 }
 
 }  // namespace Velmora

@@ -18,4 +18,8 @@ public:
     std::vector<nlohmann::json> Journal() const;
 };
 
+/// The variables of the game's environment that make its opens for reading of each file named as one of `names` fail
+/// with `error`, as a failing disk or a process out of descriptors would: the first `times` of them, or all for -1.
+std::vector<std::string> FailingOpens(const std::vector<std::string>& names, int times, int error);
+
 }  // namespace Velmora

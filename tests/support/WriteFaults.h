@@ -1,6 +1,7 @@
 // Runs a change of the player's state once for every write to the disk that it makes, with that write going wrong.
 #pragma once
 
+#include "core/sync/SyncSchema.h"
 #include "platform/storage/FileFaults.h"
 #include "support/JsonFiles.h"
 #include "support/TempFolder.h"
@@ -321,6 +322,35 @@ inline void ExpectEveryWriteFaultToLeaveTheStateAsItWas(const StateChange& chang
     });
 }
 
+/// But for what the save notes of the files that a start kept, which tells only whose they are.
+inline PersistedState WithoutKeptNotes(PersistedState state)
+{
+    state.erase("sync_data kept");
+    return state;
+}
+
+/// The player's progress, as the save shares it with the account's copy, and the account.
+inline PersistedState ProgressAndAccountOf(PersistedState state)
+{
+    std::erase_if(state, [](const auto& entry) {
+        const std::string& name = entry.first;
+        return name.starts_with("sync_data ") ? SyncSchema::IsDeviceOnly(std::string_view(name).substr(10))
+                                              : name != "prefs.json ACCOUNT";
+    });
+    return state;
+}
+
+/// Whether the save or its backup notes whose is the kept file, under its name or, where the start could not even keep
+/// it, under the name of the file that it was.
+inline bool IsNoted(const std::filesystem::path& folder, const std::string& kept, const std::string& file)
+{
+    return std::ranges::any_of(std::array{"sync_data", "sync_data.bak"}, [&](const char* save) {
+        const nlohmann::json document = ReadJsonDocument(folder / save);
+        const nlohmann::json notes = document.is_object() ? document.value("kept", nlohmann::json()) : nullptr;
+        return notes.is_object() && (notes.contains(kept) || notes.contains(file));
+    });
+}
+
 /// A read of a file at the start that fails once, or every time.
 struct ReadFault {
     /// "sync_data", "prefs.json", or the backup of either.
@@ -381,8 +411,9 @@ private:
 /// damaged, so that such a file would be removed. A start whose read fails once finds what it finds without the fault;
 /// one whose file never reads finds what it finds without the file, and the file's bytes are kept as
 /// "NAME.unreadable". Then each write of that start fails, and stops as at a kill: the bytes are still at the file's
-/// path or kept, and the next start finds what one of those two would have, also when whatever that start left at the
-/// file's path is damaged before it.
+/// path or kept, and the next start, on a sound disk, finds the newest progress and account, which the kept file gives
+/// back; or, where the bytes were still at the file's path and whatever stood there was damaged before it, what a
+/// start without them finds.
 inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChange& change,
                                                                  const std::filesystem::path& folder)
 {
@@ -438,7 +469,7 @@ inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChan
                 change.Close();
                 failed = faults.FailedReads();
             }
-            EXPECT_EQ(found, expected) << name;
+            EXPECT_EQ(WithoutKeptNotes(found), WithoutKeptNotes(expected)) << name;
             faulted += failed;
             const bool isKept = fault.IsForGood && failed > 0;
             EXPECT_EQ(ReadText(kept), isKept ? bytes : std::nullopt) << name;
@@ -463,13 +494,26 @@ inline void ExpectEveryReadFaultAtTheStartToKeepWhatTheDiskHolds(const StateChan
                         reached = faults.Reached();
                     }
                     EXPECT_THAT((std::vector{ReadText(file), ReadText(kept)}), testing::Contains(bytes)) << trial;
-                    // Whatever the start left at the file's path, a failing disk may damage next.
+                    // Whatever the start left at the file's path, a failing disk may damage next. A write that
+                    // finds the file that could not be read still there keeps it first, as the game would.
                     const std::optional<std::string> left = ReadText(file);
                     if (isDamagedAfter && left) {
                         EXPECT_FALSE(Platform::Files::Write(file, left->substr(0, left->size() / 2)));
                     }
-                    EXPECT_THAT((std::vector{expected, unfaulted}), testing::Contains(change.NextStart())) << trial;
+                    const bool isStillKept = ReadText(kept) == bytes;
+                    // Which account a kept save's progress belongs to, where the save itself does not say, only the
+                    // note of the start that kept it tells; a kill that cut the note short leaves it kept.
+                    const bool isAttributed = !fault.File.starts_with("sync_data") || !isStillKept ||
+                                              IsNoted(folder, fault.File + ".unreadable", fault.File);
+                    const PersistedState next = change.NextStart();
                     change.Close();
+                    if ((isStillKept && isAttributed) || (!isStillKept && !isDamagedAfter)) {
+                        EXPECT_EQ(ProgressAndAccountOf(next), ProgressAndAccountOf(unfaulted)) << trial;
+                    } else {
+                        EXPECT_THAT((std::vector{WithoutKeptNotes(expected), WithoutKeptNotes(unfaulted)}),
+                                    testing::Contains(WithoutKeptNotes(next)))
+                            << trial;
+                    }
                 }
                 return reached;
             });

@@ -32,9 +32,13 @@ Routine After(float seconds, std::function<void()> action)
 void AccountManager::Startup()
 {
     LoadAccountInfo();
-    SignInAnonymously([this](bool isOk) {
+    TakeBackKeptAccount();
+    SignInAnonymously([this, wasRegistered = IsRegistered()](bool isOk) {
         SetStatus(ManagerStatus::Started);
         if (isOk) {
+            if (!wasRegistered) {
+                NoteStandIn();
+            }
             Managers::Firebase().SetUserId(std::to_string(GetUserId()));
         }
     });

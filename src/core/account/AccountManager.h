@@ -69,6 +69,12 @@ public:
     void DeleteAccount(ChangeCallback callback);
     static void SignOutGoogle();
 
+    /// Whether progress saved under one id is the other's: the same account, or the anonymous one that a start
+    /// registered while the other's record could not be read, and that the record has come back to since.
+    bool IsSameAccount(std::int64_t one, std::int64_t other) const;
+    /// The account changes, so no anonymous account stands in for another any longer.
+    void ForgetStandIn();
+
 private:
     /// How long a login may stay unanswered after the player has come back to the game.
     static constexpr float LoginAnswerTimeout = 15;
@@ -76,6 +82,11 @@ private:
     void OnCreate() override;
 
     void LoadAccountInfo();
+    /// Gives back the account's record that preferences kept at an earlier start hold, where the device has only the
+    /// anonymous account that it registered for want of it, and lets each kept file go once the disk holds the record.
+    void TakeBackKeptAccount();
+    /// After the registration at a start whose preferences were lost.
+    void NoteStandIn();
     void SaveAccountInfo() const;
     void OnRegistered(const std::string& response);
     void SignOutExternalAccount();

@@ -30,11 +30,15 @@ int SavedCount(std::string_view key)
 
 }  // namespace
 
+void UserDataManager::OnCreate()
+{
+    Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
+    RegisterBalances();
+}
+
 void UserDataManager::Startup()
 {
     Migrate();
-    Managers::SyncData().RegisterConflictResolver(BUILDING, std::make_unique<BuildingDataResolver>());
-    RegisterBalances();
     StartRoutine(FinishInterruptedClaims());
     StartRoutine(PayPrizesLeftUnpaid());
     SetStatus(ManagerStatus::Started);

@@ -207,6 +207,9 @@ public:
     std::string GetTimeProperties() const;
 
 private:
+    /// Before the synchronised data starts, which may merge a kept save at once by the same rules.
+    void OnCreate() override;
+
     static float ProgressInCycle(int count, int start, int length);
 
     void Migrate();

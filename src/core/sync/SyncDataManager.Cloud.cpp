@@ -44,6 +44,11 @@ void SyncDataManager::SyncWithServer(Callback callback)
 Routine SyncDataManager::Synchronize(Callback callback)
 {
     co_await Managers::Account().UntilStarted();
+    // The account that the start registered, if it did, is the one whose progress the save holds.
+    if (AdoptOwner()) {
+        ++_revision;
+        SaveData();
+    }
     if (!Managers::Account().IsSignedIn()) {
         callback(true);
     } else if (_isSyncing) {
@@ -77,8 +82,13 @@ void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answe
         bool IsMerged = false;
     };
     auto merge = std::make_shared<Merge>(Data());
-    const auto run = [merge, answer, merger = static_cast<const SyncMerger&>(*this), balances = _balances] {
-        merge->IsMerged = MergeCopy(merger, balances, *answer, merge->Document, merge->Updates);
+    // A copy of another account than the one whose progress the save holds, as at a sign-in, leaves nothing of the
+    // save's progress in place of what it lost.
+    const CopyOf whose = Managers::Account().IsSameAccount(OwnerOfSave(), Managers::Account().GetUserId())
+                             ? CopyOf::OwnAccount
+                             : CopyOf::AnotherAccount;
+    const auto run = [merge, answer, merger = static_cast<const SyncMerger&>(*this), balances = _balances, whose] {
+        merge->IsMerged = MergeCopy(merger, balances, *answer, whose, merge->Document, merge->Updates);
     };
     const auto land = [this, merge, callback] {
         _isSyncing = false;
@@ -111,6 +121,7 @@ void SyncDataManager::MergeInBackground(std::shared_ptr<const std::string> answe
 void SyncDataManager::TakeMerged(Json& document, Json& updates)
 {
     Data() = std::move(document);
+    SetOwner(Managers::Account().GetUserId());
     ++_revision;
     _needFetchServerData = false;
     _hasLocalChange = !updates.empty();
@@ -353,6 +364,18 @@ void SyncDataManager::NotifyAccountChanged()
     ++_accountSerial;
     _isSyncing = false;
     _needFetchServerData = true;
+    Managers::Account().ForgetStandIn();
+    if (Data().empty()) {
+        return;
+    }
+    // The progress stays its account's until a copy of the new one is merged with it, and the disk must say so before
+    // the new account's record may reach it: a start that took the progress for the new account's own would keep in
+    // the merge what the account's copy lost. Progress that no account holds yet is nobody's.
+    if (!Data().contains(SyncUserDataKeys::OWNER)) {
+        SetOwner(0);
+    }
+    ++_revision;
+    SaveData();
 }
 
 Routine SyncDataManager::CheckLocalChanges()

@@ -15,16 +15,6 @@ using Platform::Workers;
 
 namespace {
 
-/// A damaged file is set aside, since left in place the next save would turn it into the backup; one that cannot be
-/// read is kept apart, and the start goes on without it.
-std::optional<Json> ReadDocument(const std::filesystem::path& file)
-{
-    std::optional<Json> document;
-    Files::ReadStored(file,
-                      [&document](std::string&& text) { return (document = JsonUtils::Parse(text)).has_value(); });
-    return document;
-}
-
 Routine AtEndOfFrame(std::function<void()> action)
 {
     co_await EndOfFrame();
@@ -67,9 +57,10 @@ Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::
 void SyncDataManager::Startup()
 {
     _dataFileName = Platform::Folders::Get().Data() / "sync_data";
-    Load();
+    const Loaded loaded = Load();
     KeepSoundMembers();
     NameUnsentClaims();
+    GiveBackKept(loaded);
     SyncWithServer([this](bool) { SetStatus(ManagerStatus::Started); });
 }
 
@@ -89,15 +80,6 @@ void SyncDataManager::OnDestroy()
 std::filesystem::path SyncDataManager::GetBackupFileName() const
 {
     return std::filesystem::path(_dataFileName) += ".bak";
-}
-
-void SyncDataManager::Load()
-{
-    std::optional<Json> document = ReadDocument(_dataFileName);
-    if (!document && (document = ReadDocument(GetBackupFileName()))) {
-        Log::Warning("The saved progress comes from its backup");
-    }
-    Data() = document.value_or(Json::object());
 }
 
 void SyncDataManager::KeepSoundMembers()
@@ -150,6 +132,7 @@ void SyncDataManager::Write()
     if (_dataFileName.empty()) {
         return;  // Nothing has been loaded, so the file knows better.
     }
+    AdoptOwner();
     _isWriting = true;
     const auto written = std::make_shared<Files::BackedUp>();
     Workers::Get().Run(

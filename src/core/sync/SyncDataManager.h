@@ -85,7 +85,31 @@ private:
     void OnDestroy() override;
 
     std::filesystem::path GetBackupFileName() const;
-    void Load();
+    /// What a start's load did with the file and its backup.
+    struct Loaded {
+        /// Kept under names of their own, as they could not be read.
+        std::vector<std::filesystem::path> Kept;
+        /// The names of those that were read, or missing, so that nothing unread stands at their paths.
+        std::vector<std::string> ReadOrMissing;
+        /// The names under which those that could not be read are noted.
+        std::vector<std::string> Unread;
+    };
+    Loaded Load();
+    /// Of the prizes that the document notes unpaid.
+    Json PrizeNames() const;
+    /// The account whose progress the document holds: the one that it names, or while it names none, the device's.
+    std::int64_t OwnerOfSave() const;
+    /// A document that holds progress and names nobody takes the device's account, once there is one; so do the saves
+    /// that were kept beside it, unless they name another. True when it did.
+    bool AdoptOwner();
+    void SetOwner(std::int64_t owner);
+    /// Gives back what the saves kept at earlier starts hold, where they read now and are this document's account's.
+    void GiveBackKept(const Loaded& loaded);
+    /// Takes what the kept file holds, unless it took it before, or it is another account's; sets it aside where it is
+    /// damaged.
+    void TakeKept(const std::filesystem::path& kept, const std::string& bytes);
+    /// Removes a kept file once the file and its backup both hold what it gave back.
+    void LetGoOfKept(std::filesystem::path kept);
     /// Reads the sets and dictionaries as a copy's are read, once at the start, so that what a damaged disk left in
     /// them leaves the save.
     void KeepSoundMembers();

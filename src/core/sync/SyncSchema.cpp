@@ -3,6 +3,7 @@
 
 #include "Script/Utils/Global/DictionaryExtension.h"
 #include "Script/Utils/Global/TextUtils.h"
+#include "core/sync/SyncSets.h"
 #include "core/sync/SyncUserDataKeys.h"
 #include "platform/base/Json.h"
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <charconv>
 #include <limits>
-#include <unordered_set>
 
 namespace Velmora::SyncSchema {
 
@@ -120,19 +120,6 @@ std::optional<std::int64_t> SoundMemberOf(const Rule& rule, const Json& member)
     return number && rule.Numbers.Holds(*number) ? number : std::nullopt;
 }
 
-/// The members of a set but the first of each number.
-Json Distinct(const Json& set)
-{
-    std::unordered_set<std::int64_t> seen;
-    Json distinct = Json::array();
-    for (const Json& member : set) {
-        if (seen.insert(*NumberOf<std::int64_t>(member)).second) {
-            distinct.push_back(member);
-        }
-    }
-    return distinct;
-}
-
 /// What the game reads of a value.
 struct Part {
     Json Sound;
@@ -161,7 +148,7 @@ Part SoundMembersOf(const Rule& rule, const Json& value)
     }
     // A member written in another form may repeat one that was written plainly.
     if (part.IsRewritten && rule.Kind == Shape::Set) {
-        part.Sound = Distinct(part.Sound);
+        part.Sound = SyncSets::Distinct(part.Sound);
     }
     return part;
 }
@@ -219,7 +206,7 @@ SoundCheck KeepSoundPartsBy(Json& document, bool (*isChosen)(const Rule&))
     return check;
 }
 
-constexpr std::array DeviceKeys{LEVEL_GEMS, CLAIMS, PRIZES, UNSENT};
+constexpr std::array DeviceKeys{LEVEL_GEMS, CLAIMS, PRIZES, UNSENT, OWNER, KEPT};
 
 const Rule* RuleOf(std::string_view key)
 {

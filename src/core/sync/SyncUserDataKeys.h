@@ -47,4 +47,15 @@ inline constexpr std::string_view PRIZES = "prizes";
 /// server accepts, takes the claim off. It stays on this device.
 inline constexpr std::string_view UNSENT = "unsent";
 
+/// The id of the account whose progress the document holds: the one that it was last merged with, or the one under
+/// which the device first saved it. Missing in a document that holds nobody's progress yet, and in one of an earlier
+/// version, which takes the device's account as it is loaded. It stays on this device.
+inline constexpr std::string_view OWNER = "owner";
+
+/// What this device knows of the saves that a start could not read and kept under names of their own: a dictionary
+/// from each kept file's name to a dictionary of the "owner" of the document that the start went on with, the account
+/// to which the kept one belongs unless it says otherwise itself, and, once it has been taken into the document, the
+/// "given" MD5 digest of its bytes, so that it is never taken twice. It stays on this device.
+inline constexpr std::string_view KEPT = "kept";
+
 }  // namespace Velmora::SyncUserDataKeys

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -494,30 +496,82 @@ ReadResult ReadPatiently(const fs::path& path, std::size_t most)
     return read;
 }
 
-bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, const StoredRead& how)
+bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, Departure* fate,
+                const StoredRead& how)
 {
     ReadResult read = ReadPatiently(path, how.Most);
+    Departure departure;
     if (read.IsMissing()) {
-        return false;
-    }
-    if (read.IsUnreadable()) {
-        const std::string fate =
-            how.IfUnreadable == Unreadable::Keep ? Keep(path).Told() : "is left for a later start to read";
-        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), fate);
-        return false;
-    }
-    std::string why = read.IsTooLarge() ? fmt::format("it is longer than {} bytes", how.Most) : "";
-    if (read.Contents) {
-        try {
-            if (accept(*std::move(read.Contents))) {
-                return true;
-            }
-        } catch (const std::exception& error) {
-            why = error.what();
+        departure.Error = read.Error;
+    } else if (read.IsUnreadable()) {
+        const bool isKept = how.IfUnreadable == Unreadable::Keep;
+        if (isKept) {
+            departure = Keep(path);
+        } else {
+            departure.Error = read.Error;
         }
+        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(),
+                     isKept ? departure.Told() : "is left for a later start to read");
+    } else {
+        std::string why = read.IsTooLarge() ? fmt::format("it is longer than {} bytes", how.Most) : "";
+        if (read.Contents) {
+            try {
+                if (accept(*std::move(read.Contents))) {
+                    return true;
+                }
+            } catch (const std::exception& error) {
+                why = error.what();
+            }
+        }
+        departure = SetAside(path);
+        Log::Warning("{} is damaged, and {}{}", path.native(), departure.Told(), why.empty() ? "" : ": " + why);
     }
-    Log::Warning("{} is damaged, and {}{}", path.native(), SetAside(path).Told(), why.empty() ? "" : ": " + why);
+    if (fate) {
+        *fate = std::move(departure);
+    }
     return false;
+}
+
+std::vector<fs::path> KeptOf(const fs::path& path)
+{
+    const std::string name = path.filename().native() + std::string(KeptEnding);
+    std::vector<std::pair<int, fs::path>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string each = entry->path().filename().native();
+        if (!each.starts_with(name) || !IsFile(entry->path())) {
+            continue;  // A directory, say, holds nothing that a read could open.
+        }
+        const std::string_view count = std::string_view(each).substr(name.size());
+        int number = 1;
+        if (!count.empty()) {
+            const auto [last, failed] = std::from_chars(count.data() + 1, count.data() + count.size(), number);
+            if (count.front() != '-' || failed != std::errc() || last != count.data() + count.size() || number < 2) {
+                continue;
+            }
+        }
+        found.emplace_back(number, entry->path());
+    }
+    std::ranges::sort(found);
+    std::vector<fs::path> kept;
+    for (auto& [number, each] : found) {
+        kept.push_back(std::move(each));
+    }
+    return kept;
+}
+
+std::optional<std::string> ReadKept(const fs::path& kept)
+{
+    ReadResult read = ReadPatiently(kept);
+    if (read.IsUnreadable()) {
+        Log::Warning("{} still cannot be read ({}), and stays as it is", kept.native(), read.Error.message());
+    }
+    return std::move(read.Contents);
+}
+
+void SetAsideDamaged(const fs::path& path)
+{
+    Log::Warning("{} is damaged, and {}", path.native(), SetAside(path).Told());
 }
 
 std::error_code Write(const fs::path& path, std::string_view contents)
@@ -619,7 +673,8 @@ Departure Keep(const fs::path& path)
     std::error_code error;
     if (!IsFaulty(error)) {
         for (int count = 1; count <= MostNames; ++count) {
-            fs::path to = path.native() + (count == 1 ? ".unreadable" : fmt::format(".unreadable-{}", count));
+            fs::path to =
+                path.native() + (count == 1 ? std::string(KeptEnding) : fmt::format("{}-{}", KeptEnding, count));
             error = RenameWithoutReplacing(path, to);
             if (!error) {
                 SyncFolderOf(to);

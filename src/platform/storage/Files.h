@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace Velmora::Platform::Files {
 
@@ -40,6 +41,11 @@ struct ReadResult {
 /// or a shortage of descriptors may need. A missing file and one that is too large are not tried again.
 ReadResult ReadPatiently(const std::filesystem::path& path, std::size_t most = std::numeric_limits<std::size_t>::max());
 
+struct Departure;
+
+/// What `Keep` adds to a file's name, before a number where the name is taken.
+inline constexpr std::string_view KeptEnding = ".unreadable";
+
 /// Where `ReadStored` leaves a file that cannot be read.
 enum class Unreadable {
     /// Under a name of its own (`Keep`), for a file that the game writes anew at its path.
@@ -58,9 +64,21 @@ struct StoredRead {
 /// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound,
 /// and refuses them by returning false, or by throwing an exception that says why. A file that it refuses, or that is
 /// longer than it may be, is set aside, one that cannot be read is kept or left, and the log says which in one line.
-/// True when it took them.
+/// True when it took them; otherwise `fate`, when given, tells what became of a file that was there.
 bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept,
-                const StoredRead& how = {});
+                Departure* fate = nullptr, const StoredRead& how = {});
+
+/// The files that `Keep` made of the file at `path` and that are still there, in the order in which their names are
+/// taken: "<name>.unreadable", then "<name>.unreadable-2" onwards. What a read could not open, as a directory, is left
+/// out.
+std::vector<std::filesystem::path> KeptOf(const std::filesystem::path& path);
+
+/// Reads, patiently, a file that `Keep` kept. One that still cannot be read stays as it is, for a later try, and the
+/// log says so; none then, and none when it is gone.
+std::optional<std::string> ReadKept(const std::filesystem::path& kept);
+
+/// Sets aside a file whose bytes were read and refused, and says so in the log.
+void SetAsideDamaged(const std::filesystem::path& path);
 
 // The operations below return what went wrong, so a true result is a failure.
 
@@ -124,9 +142,11 @@ struct Departure {
 Departure SetAside(const std::filesystem::path& path);
 
 /// Renames a file that could not be read to a name of its own, "<name>.unreadable", or where that is taken, the first
-/// free one of "<name>.unreadable-2" onwards. It is never removed: nothing is known of what it holds. Where it cannot
-/// be renamed, it stays, and until a later try renames it, no change that these operations make replaces it, removes
-/// it, or makes it a backup; they fail instead, unless it has since been read, or something else stands in its place.
+/// free one of "<name>.unreadable-2" onwards, never over another file. Nothing is known of what it holds, so only its
+/// reader may remove it, once a later start has read it (`KeptOf`, `ReadKept`) and what it holds is safe elsewhere.
+/// Where it cannot be renamed, it stays, and until a later try renames it, no change that these operations make
+/// replaces it, removes it, or makes it a backup; they fail instead, unless it has since been read, or something else
+/// stands in its place.
 Departure Keep(const std::filesystem::path& path);
 
 /// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.

@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/tasks/Workers.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -15,14 +16,24 @@ namespace {
 
 /// A damaged file is set aside, since left in place a write would make it the backup; one that cannot be read is kept
 /// apart, and the store goes on without it.
-std::optional<Json> ReadDocument(const std::filesystem::path& file)
+std::optional<Json> DocumentOf(std::string_view text)
+{
+    auto parsed = Json::parse(text, nullptr, false);
+    return parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
+}
+
+/// Adds to `kept` where it went when it could not be read, and was kept.
+std::optional<Json> ReadDocument(const std::filesystem::path& file, std::vector<std::filesystem::path>& kept)
 {
     std::optional<Json> document;
-    Files::ReadStored(file, [&document](std::string&& text) {
-        auto parsed = Json::parse(text, nullptr, false);
-        document = parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
-        return document.has_value();
-    });
+    Files::Departure fate;
+    Files::ReadStored(
+        file, [&document](std::string&& text) { return (document = DocumentOf(text)).has_value(); }, &fate);
+    if (fate.Done == Files::Departure::Fate::Kept) {
+        kept.push_back(fate.To);
+    } else if (!document && fate.Done == Files::Departure::Fate::Stays && Files::Exists(file)) {
+        kept.push_back(file);  // To be kept by the next write that reaches it.
+    }
     return document;
 }
 
@@ -280,11 +291,12 @@ void Preferences::RunWaiters()
 void Preferences::Load()
 {
     const std::filesystem::path& file = _outbox->File;
-    std::optional<Json> document = ReadDocument(file);
-    if (!document && (document = ReadDocument(_outbox->Backup))) {
+    std::optional<Json> document = ReadDocument(file, _keptNow);
+    if (!document && (document = ReadDocument(_outbox->Backup, _keptNow))) {
         Log::Warning("{}: the preferences come from their backup", file.native());
     }
     if (!document) {
+        _beganEmpty = true;
         return;
     }
     for (const auto& [key, value] : document->items()) {
@@ -296,6 +308,63 @@ void Preferences::Load()
             Log::Warning("{}: \"{}\" is neither a 32-bit integer nor a text", file.native(), key);
         }
     }
+}
+
+bool Preferences::HasKept() const
+{
+    return _outbox &&
+           (!_keptNow.empty() || !Files::KeptOf(_outbox->File).empty() || !Files::KeptOf(_outbox->Backup).empty());
+}
+
+std::vector<Preferences::KeptFile> Preferences::ReadKept() const
+{
+    std::vector<std::pair<std::filesystem::file_time_type, KeptFile>> found;
+    if (!_outbox) {
+        return {};
+    }
+    for (const std::filesystem::path& store : {_outbox->File, _outbox->Backup}) {
+        for (std::filesystem::path& kept : Files::KeptOf(store)) {
+            if (std::ranges::find(_keptNow, kept) != _keptNow.end()) {
+                continue;  // It has just failed to read.
+            }
+            const std::optional<std::string> text = Files::ReadKept(kept);
+            const std::optional<Json> document = text ? DocumentOf(*text) : std::nullopt;
+            if (text && !document) {
+                Files::SetAsideDamaged(kept);
+            }
+            if (!document) {
+                continue;
+            }
+            std::error_code unknown;
+            const std::filesystem::file_time_type written = std::filesystem::last_write_time(kept, unknown);
+            KeptFile& file = found.emplace_back(written, KeptFile{.Path = std::move(kept)}).second;
+            for (const auto& [key, value] : document->items()) {
+                if (value.is_string()) {
+                    file.Texts.emplace(key, value.get<std::string>());
+                }
+            }
+        }
+    }
+    std::ranges::stable_sort(found, std::ranges::greater(), &decltype(found)::value_type::first);
+    std::vector<KeptFile> kept;
+    for (auto& [written, file] : found) {
+        kept.push_back(std::move(file));
+    }
+    return kept;
+}
+
+void Preferences::LetGoOfKept(std::filesystem::path kept)
+{
+    WriteThrough([kept = std::move(kept)](bool isThrough) {
+        if (!isThrough) {
+            return;
+        }
+        Workers::Get().Run([kept] {
+            if (const std::error_code error = Files::Remove(kept)) {
+                Log::Warning("{} cannot be removed yet: {}", kept.native(), error.message());
+            }
+        });
+    });
 }
 
 std::string Preferences::Serialize() const

@@ -57,6 +57,28 @@ public:
     /// since no start falls back on it. One try, in a later frame; at once when the store lives in memory.
     void WriteThrough(std::function<void(bool isThrough)> then);
 
+    /// Neither the file nor its backup gave anything at this start: they were missing, damaged, or could not be read
+    /// and were kept (`Files::Keep`).
+    bool BeganEmpty() const { return _beganEmpty; }
+
+    /// Some start could not read the file or its backup, and kept it under a name of its own (`Files::Keep`).
+    bool HasKept() const;
+
+    /// A file of the store that a start could not read and kept under a name of its own, as it reads now.
+    struct KeptFile {
+        std::filesystem::path Path;
+        /// Its texts, by key.
+        std::map<std::string, std::string, std::less<>> Texts;
+    };
+    /// The kept files of the store and of its backup that read now, the most recently written first, but those kept at
+    /// this start. One that reads but is damaged is set aside as damaged, and one that still cannot be read stays, for
+    /// the next start.
+    std::vector<KeptFile> ReadKept() const;
+    /// Removes a kept file once every change made so far has reached the file and its backup, so that no start finds
+    /// the store without what was taken from the kept file. Where they do not take the write, it stays for a later
+    /// start.
+    void LetGoOfKept(std::filesystem::path kept);
+
 private:
     using Value = std::variant<std::int32_t, std::string>;
     struct Outbox;
@@ -83,6 +105,9 @@ private:
     /// When a write that failed may be tried again, by the clock's `Elapsed`.
     double _retryAt = 0;
     bool _isDirty = false;
+    /// Kept at this start, as they could not be read, or where they could not even be kept, left in place.
+    std::vector<std::filesystem::path> _keptNow;
+    bool _beganEmpty = false;
 };
 
 }  // namespace Velmora::Platform

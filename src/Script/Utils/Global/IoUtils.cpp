@@ -88,7 +88,8 @@ bool ReadStoredFile(const Path& path, const std::function<bool(std::string&& tex
                     const Files::StoredRead& how)
 {
     return Files::ReadStored(
-        PersistentDataPathCombine(path), [&accept](std::string&& bytes) { return accept(Decode(bytes)); }, how);
+        PersistentDataPathCombine(path), [&accept](std::string&& bytes) { return accept(Decode(bytes)); }, nullptr,
+        how);
 }
 
 std::string ReadJsonResource(std::string_view path)
