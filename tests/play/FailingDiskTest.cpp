@@ -1,13 +1,11 @@
 #include "platform/storage/Files.h"
-#include "platform/storage/Folders.h"
 #include "remote/Player.h"
 #include "support/Driver.h"
+#include "support/FailingOpens.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace Velmora {
 namespace {
@@ -15,17 +13,6 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 using testing::Not;
-
-/// The variables that make the game's opens for reading of each file named `name` fail with `error`: the first
-/// `times` of them, or all for -1.
-std::vector<std::string> FailingOpens(const std::string& name, int times, int error = EIO)
-{
-    // A game built with the address sanitizer wants its runtime to come first, where the preloaded library stands.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    return {"LD_PRELOAD=" + (Platform::Folders::Program() / "velmora-failing-opens.so").native(),
-            fmt::format("VELMORA_FAILING_OPENS={}:{}:{}", name, times, error),
-            fmt::format("ASAN_OPTIONS={}verify_asan_link_order=0", sanitizer ? std::string(sanitizer) + ":" : "")};
-}
 
 struct Trial {
     const char* Name;
