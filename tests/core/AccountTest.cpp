@@ -1,6 +1,8 @@
 #include "core/OnlineTest.h"
 #include "support/WriteFaults.h"
 
+#include <set>
+
 namespace Velmora {
 namespace {
 
@@ -614,6 +616,7 @@ TEST_F(AccountChanges, GivingUpTheAccountEndsWhateverTheDiskRefusesAndThenLeaves
     for (const auto& [name, giveUp] : WaysToGiveUp()) {
         SCOPED_TRACE(name);
         const StateChange change = Change(start, [] {});
+        std::set<AccountManager::ChangeResult> seen;
         ForEachWriteFault([&](const WriteFault& fault) {
             change.Begin();
             std::vector<AccountManager::ChangeResult> results;
@@ -624,6 +627,7 @@ TEST_F(AccountChanges, GivingUpTheAccountEndsWhateverTheDiskRefusesAndThenLeaves
                 RunFor(LongerThanAnyWait);
                 // The player is told, and plays on as the account or as the new player that the result says.
                 EXPECT_THAT(results, ElementsAre(AnyOf(Done, DeviceNotCleared, DeletedNotCleared))) << fault.Name();
+                seen.insert(results.begin(), results.end());
                 const bool isDone = results == std::vector{Done};
                 EXPECT_EQ(Managers::Account().IsSignedIn(), !isDone) << fault.Name();
                 EXPECT_EQ(Player().Coins(), isDone ? 50 : 300) << fault.Name();
@@ -654,6 +658,8 @@ TEST_F(AccountChanges, GivingUpTheAccountEndsWhateverTheDiskRefusesAndThenLeaves
             }
             return reached;
         });
+        // A deletion that the server has taken is held back only where the disk refuses once the change has begun.
+        EXPECT_THAT(seen, testing::Contains(name == "a deletion" ? DeletedNotCleared : DeviceNotCleared));
     }
 }
 

@@ -202,6 +202,22 @@ json StoredAccount(const Driver& game)
     return json::parse(preferences.value("ACCOUNT", "null"));
 }
 
+/// Puts what blocks a backup in the way in a game's data folder, while the game is closed, for as long as it lives.
+class InTheWay {
+public:
+    InTheWay(const BlockedBackup& backup, std::filesystem::path folder) : _backup(backup), _folder(std::move(folder))
+    {
+        _backup.Block(_folder);
+    }
+    InTheWay(const InTheWay&) = delete;
+    InTheWay& operator=(const InTheWay&) = delete;
+    ~InTheWay() { _backup.Clear(_folder); }
+
+private:
+    const BlockedBackup& _backup;
+    std::filesystem::path _folder;
+};
+
 /// As a failing disk might leave the file.
 void Damage(const Driver& game, const std::string& file)
 {
@@ -219,20 +235,15 @@ TEST(ServerPlay, ASignOutThatCannotClearAnUnremovableBackupKeepsThePlayerSignedI
         }
         SignInAndUpload(server, game, 1000);
         game.Quit();
-        backup.Block(game.DataFolder());
-        const struct Unblock {
-            const BlockedBackup& Backup;
-            std::filesystem::path Folder;
-            ~Unblock() { Backup.Clear(Folder); }
-        } unblock{backup, game.DataFolder()};
+        const InTheWay blocking(backup, game.DataFolder());
 
         game.Restart();
         OpenSetting(game, "Signbtn");
         game.Tap("SignOutPanel/SignOutBtn");
         game.Do("until ErrorPanel 30");
         EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
-                  "Your progress couldn’t be cleared from this device, so nothing has changed and your account is as "
-                  "it was. Please try again later.");
+                  "Your progress couldn’t be cleared from this device, so you haven’t been signed out. Nothing has "
+                  "changed: you’re still signed in, with all your progress. Please try again later.");
         game.Quit();
         // The start falls back on the backup, which is the signed-in player's own.
         Damage(game, backup.File);
@@ -374,6 +385,43 @@ TEST(ServerPlay, ADeletionThatTheServerTookIsFinishedAtTheNextStartAfterAKillOrA
     }
 }
 
+TEST(ServerPlay, ADeletionThatTheDiskCannotFinishLetsThePlayerBackAndIsFinishedAtTheNextStart)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 900}}));
+    if (!BlockedBackup::CanBeMade(BlockedBackup::Way::UnremovableCopy, game.DataFolder())) {
+        GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+    }
+    SignInAndUpload(server, game, 900);
+    // The server takes the deletion a moment late, and meanwhile the disk stops taking any change of the data folder.
+    server.Folder().Write("answers.json", R"({"DELETE /api/user": {"delay": 3}})");
+    OpenSetting(game, "DeleteAccountBtn");
+    game.Tap("DeleteAccountPanel1/YesBtn");
+    game.Tap("DeleteAccountPanel2/YesBtn");
+    game.Do("wait 1");
+    ASSERT_TRUE(SetImmutable(game.DataFolder(), true));
+    const struct Unfreeze {
+        std::filesystem::path Folder;
+        ~Unfreeze() { SetImmutable(Folder, false); }
+    } unfreeze{game.DataFolder()};
+    game.Do("until ErrorPanel 30");
+    EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+              "Your account has been deleted, but your progress couldn’t be cleared from this device yet. That will "
+              "happen the next time you start the game.");
+    EXPECT_TRUE(server.ReadJson("accounts/1/sessions.json").is_null());
+    game.Tap("ErrorPanel/CloseBtn");
+    game.Do("until-gone ErrorPanel");
+    EXPECT_EQ(game.State()["coins"], 900) << "the player goes on as before";
+
+    ASSERT_TRUE(SetImmutable(game.DataFolder(), false));
+    game.Quit();
+    game.Restart();
+    PlayUntil(game, [&] { return StoredAccount(game).value("Type", -1) == 0; });
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 0);
+    EXPECT_EQ(game.State()["coins"], 50);
+}
+
 TEST(ServerPlay, ASignInThatThePreferencesBackupCannotTakeLeavesThePlayerWithTheirOwnProgress)
 {
     const BlockedBackup backup{"prefs.json", BlockedBackup::Way::UnremovableCopy};
@@ -395,12 +443,7 @@ TEST(ServerPlay, ASignInThatThePreferencesBackupCannotTakeLeavesThePlayerWithThe
     AwaitRegistration(game);
     const json own = StoredAccount(game);
     game.Quit();
-    backup.Block(game.DataFolder());
-    const struct Unblock {
-        const BlockedBackup& Backup;
-        std::filesystem::path Folder;
-        ~Unblock() { Backup.Clear(Folder); }
-    } unblock{backup, game.DataFolder()};
+    const InTheWay blocking(backup, game.DataFolder());
 
     game.Restart();
     OpenSetting(game, "Signbtn");
