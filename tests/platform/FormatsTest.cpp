@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 
 namespace Velmora::Platform {
 namespace {
@@ -64,6 +65,11 @@ TEST(Bitmap, ReadsJpeg)
 TEST(FindFont, FindsTheWeightAndNeverAnotherFamily)
 {
     EXPECT_NE(FindFont("Comfortaa").value().Path, FindFont("Comfortaa", FontWeight::Bold).value().Path);
+    std::set<std::filesystem::path> cuts;
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold, FontWeight::ExtraBold}) {
+        cuts.insert(FindFont("Manrope", weight).value().Path);
+    }
+    EXPECT_EQ(cuts.size(), 4u);
     EXPECT_NE(FindFont("Noto Sans CJK JP").value().Index, FindFont("Noto Sans CJK SC").value().Index);
     EXPECT_FALSE(FindFont("No Such Family"));
 }

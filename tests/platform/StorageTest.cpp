@@ -341,7 +341,7 @@ TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
     const TempFolder folder;
     const fs::path file = folder.Write("save", "{damaged");
     fs::create_directories(folder / "save.damaged/inside");
-    EXPECT_FALSE(Files::SetAside(file));
+    EXPECT_EQ(Files::SetAside(file).Done, Files::Departure::Fate::Removed);
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_TRUE(Files::Exists(folder / "save.damaged/inside"));
 }

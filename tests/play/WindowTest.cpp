@@ -96,6 +96,44 @@ protected:
         return false;
     }
 
+    static bool Throughout(std::chrono::seconds time, const std::function<bool()>& attempt)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+            if (!attempt()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// With the mouse, one swipe for each move of the solution, over and over until the game saves the win.
+    bool WinTheFirstLevel() const
+    {
+        Driver rehearsal({.Arguments = {"--size", std::string(Screen)}});
+        Player::EnterLevel(rehearsal);
+        const nlohmann::json cars = rehearsal.State().at("level").at("cars");
+        const std::vector<Levels::Move> moves = Levels::Solve(Player::LevelAt(0)).value().Moves;
+
+        // No car of this level is in another's way, so a swipe that comes too early can simply be made again.
+        return Eventually([&] {
+            for (const Levels::Move& move : moves) {
+                const Vec2 roof{cars[move.Car]["screen"][0].get<float>(), cars[move.Car]["screen"][1].get<float>()};
+                const Vec3 way = OrientationExtensions::Vector(move.Direction);
+                Drag(roof, roof + 80.0f * Vec2(way.x, -way.z));
+            }
+            return SavedLevel() == 1;
+        });
+    }
+
+    /// A key goes where the keyboard's focus is, which a new window need not have yet. Without a window manager
+    /// nobody activates windows, and the focus is given straight to it.
+    bool PressF11() const
+    {
+        return Xdotool({"search", "--name", "^Velmora$", _windowManager ? "windowactivate" : "windowfocus", "--sync",
+                        "key", "F11"});
+    }
+
     /// With the left button, between two points of the game's screen as the driver gives them.
     void Drag(Vec2 from, Vec2 to) const
     {
@@ -161,20 +199,23 @@ private:
 
 TEST_F(Window, TheMouseWinsTheFirstLevelOnALetterboxedScreen)
 {
-    Driver rehearsal({.Arguments = {"--size", std::string(Screen)}});
-    Player::EnterLevel(rehearsal);
-    const nlohmann::json cars = rehearsal.State().at("level").at("cars");
-    const std::vector<Levels::Move> moves = Levels::Solve(Player::LevelAt(0)).value().Moves;
+    EXPECT_TRUE(WinTheFirstLevel()) << LogText();
+}
 
-    // No car of this level is in another's way, so a swipe that comes too early can simply be made again.
-    EXPECT_TRUE(Eventually([&] {
-        for (const Levels::Move& move : moves) {
-            const Vec2 roof{cars[move.Car]["screen"][0].get<float>(), cars[move.Car]["screen"][1].get<float>()};
-            const Vec3 way = OrientationExtensions::Vector(move.Direction);
-            Drag(roof, roof + 80.0f * Vec2(way.x, -way.z));
-        }
-        return SavedLevel() == 1;
-    })) << LogText();
+/// Nobody carries out F11 here, so the window keeps its size, and the game must go on laying itself out, drawing and
+/// taking touches for it. The mouse comes after the key, so a win says that the game had it by then.
+TEST_F(Window, StaysLaidOutForItselfWhenFullScreenIsNotCarriedOut)
+{
+    const std::string window = Geometry();
+
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(WinTheFirstLevel()) << LogText();
+    EXPECT_EQ(Look({95, 105, 395, 405, 550}), "bccbw");
+
+    // A key has no place on the screen, so its way back is only watched for a while.
+    ASSERT_TRUE(PressF11());
+    EXPECT_TRUE(Throughout(2s, [this] { return Look({95, 105, 395, 405, 550}) == "bccbw"; }));
+    EXPECT_EQ(Geometry(), window);
 }
 
 TEST_F(Window, FillsAWindowOfAPortraitShape)
@@ -189,12 +230,6 @@ protected:
     FullScreen() : Window(true) {}
 
     void SetUp() override {}
-
-    /// A key goes where the keyboard's focus is, which a new window need not have yet.
-    bool PressF11() const
-    {
-        return Xdotool({"search", "--name", "^Velmora$", "windowactivate", "--sync", "key", "F11"});
-    }
 };
 
 /// On the display of 600 x 400 the window is as high as it can be, and the screen keeps its shape in it. In full

@@ -46,7 +46,8 @@ Json ToJsonObject(const Platform::NamedValues& values);
 /// The pack in a file of the data folder: none when the file is missing or empty. Its damaged events are dropped, with
 /// one log line for them all. Throws when the file cannot be read, holds no pack, only damaged events or more than the
 /// game keeps, or is longer than `LongestPackFile`: the game never wrote it so. Its size is weighed before any of it is
-/// read, and its events are counted before any is built, since building 100,000 would hold the start for a long while.
+/// read, and its events are counted as they are read, so that no more are built than the game keeps: building 100,000
+/// would hold the start for a long while.
 std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name);
 
 void to_json(Json& json, const StatsEvent& event);

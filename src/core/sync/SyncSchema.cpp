@@ -31,9 +31,9 @@ constexpr Range Amounts{0, std::numeric_limits<int>::max()};
 /// A claim's id, as `SyncDataManager` draws them.
 constexpr Range ClaimIds{1, LargestClaimId};
 
-/// A whole number as the document holds it, within a range. A double, a text or a boolean is of another kind, even
-/// when it reads as a number.
-bool IsWhole(const Json& value, Range range)
+/// A whole number as the game writes it, a plain integer, within a range. A double, a text or a boolean is of another
+/// kind, even when it reads as a number.
+bool IsPlainIntegerIn(const Json& value, Range range)
 {
     if (!value.is_number_integer()) {
         return false;
@@ -65,7 +65,7 @@ bool IsBuildingRecord(const Json& value)
         const auto member = value.find(std::string(name));
         return member == value.end() || check(*member);
     };
-    const auto isCity = [](const Json& city) { return IsWhole(city, Amounts); };
+    const auto isCity = [](const Json& city) { return IsPlainIntegerIn(city, Amounts); };
     return isValidMember(BUILDING_CITY, isCity) && isValidMember(BUILDING_LEVELS, IsLevelList) &&
            isValidMember(BUILDING_GEM_LEVELS, IsLevelList);
 }
@@ -110,13 +110,13 @@ constexpr std::array SharedRules{
 
 bool IsSoundWhole(const Rule& rule, const Json& value)
 {
-    return rule.Check ? rule.Check(value) : IsWhole(value, rule.Numbers);
+    return rule.Check ? rule.Check(value) : IsPlainIntegerIn(value, rule.Numbers);
 }
 
 /// A member as the game reads a number, "12", 12.0 and 12 alike, when it lies within the rule's range.
 std::optional<std::int64_t> SoundMemberOf(const Rule& rule, const Json& member)
 {
-    const std::optional<std::int64_t> number = DictionaryExtension::WholeOf(member);
+    const std::optional<std::int64_t> number = DictionaryExtension::WholeNumberInAnyForm(member);
     return number && rule.Numbers.Holds(*number) ? number : std::nullopt;
 }
 

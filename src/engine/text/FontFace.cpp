@@ -104,6 +104,11 @@ std::unique_ptr<FontFace> FontFace::Open(FT_LibraryRec_* library, const std::fil
     return opened;
 }
 
+std::string_view FontFace::Family() const
+{
+    return _face->family_name ? _face->family_name : "";
+}
+
 bool FontFace::Has(char32_t character) const
 {
     hb_codepoint_t glyph = 0;

@@ -39,6 +39,8 @@ public:
     static std::unique_ptr<FontFace> Open(FT_LibraryRec_* library, const std::filesystem::path& file, int index,
                                           float fattening);
 
+    /// As the file names it, for instance "Comfortaa".
+    std::string_view Family() const;
     bool Has(char32_t character) const;
 
     /// Shapes `count` characters from `first` on, with the rest of the text as their context.

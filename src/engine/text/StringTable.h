@@ -18,6 +18,7 @@ public:
     static std::shared_ptr<StringTable> Read(AssetBytes bytes, AssetResolver& assets);
 
     const std::string* Find(std::string_view key) const;
+    const Entries& All() const { return _entries; }
 
 private:
     Entries _entries;

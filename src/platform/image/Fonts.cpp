@@ -35,7 +35,7 @@ std::optional<FontFile> FindFont(std::string_view family, FontWeight weight)
     const std::basic_string<FcChar8> name(family.begin(), family.end());
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, name.c_str());
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FcWeightFromOpenType(static_cast<int>(weight)));
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};

@@ -7,7 +7,8 @@
 
 namespace Velmora::Platform {
 
-enum class FontWeight { Regular, Bold };
+/// On the OpenType scale.
+enum class FontWeight { Regular = 400, Medium = 500, Bold = 700, ExtraBold = 800 };
 
 struct FontFile {
     std::filesystem::path Path;

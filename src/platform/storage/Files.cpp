@@ -187,8 +187,8 @@ std::error_code MakeWay(const fs::path& path)
     if (!Unmoved::Get().Holds(path)) {
         return {};
     }
-    const Cleared kept = Keep(path);
-    if (!kept) {
+    const Departure kept = Keep(path);
+    if (kept.HasLeft()) {
         Log::Warning("{}, which could not be read, {}", path.native(), kept.Told());
     }
     return kept.Error;
@@ -290,9 +290,9 @@ std::error_code IntoBackup(const fs::path& from, const fs::path& backup)
     if (!error || !IsInTheWay(backup)) {
         return error;
     }
-    const Cleared cleared = SetAside(backup);
-    if (!cleared) {
-        Log::Warning("{} could not be replaced, and {}", backup.native(), cleared.Told());
+    const Departure blocking = SetAside(backup);
+    if (blocking.HasLeft()) {
+        Log::Warning("{} could not be replaced, and {}", backup.native(), blocking.Told());
         error = Move(from, backup);
     }
     return error;
@@ -431,7 +431,7 @@ std::error_code FaultInjector::PassRead(const fs::path& file)
     return std::make_error_code(found->Reason);
 }
 
-std::string Cleared::Told() const
+std::string Departure::Told() const
 {
     switch (Done) {
     case Fate::SetAside:
@@ -554,11 +554,11 @@ std::error_code RemoveBackup(const fs::path& backup)
     if (!error || !IsInTheWay(backup)) {
         return error;
     }
-    const Cleared cleared = SetAside(backup);
-    if (!cleared) {
-        Log::Warning("{} could not be removed at first, and {}", backup.native(), cleared.Told());
+    const Departure blocking = SetAside(backup);
+    if (blocking.HasLeft()) {
+        Log::Warning("{} could not be removed at first, and {}", backup.native(), blocking.Told());
     }
-    return cleared ? cleared.Error : std::error_code();
+    return blocking.HasLeft() ? std::error_code() : blocking.Error;
 }
 
 std::error_code Append(const fs::path& path, std::string_view contents)
@@ -593,17 +593,17 @@ std::error_code Remove(const fs::path& path)
     return error;
 }
 
-Cleared SetAside(const fs::path& path)
+Departure SetAside(const fs::path& path)
 {
     fs::path to = path.native() + ".damaged";
     const std::error_code error = Move(path, to);
     if (!error) {
-        return {.Done = Cleared::Fate::SetAside, .To = std::move(to)};
+        return {.Done = Departure::Fate::SetAside, .To = std::move(to)};
     }
-    return Remove(path) ? Cleared{.Error = error} : Cleared{.Done = Cleared::Fate::Removed, .Error = error};
+    return Remove(path) ? Departure{.Error = error} : Departure{.Done = Departure::Fate::Removed, .Error = error};
 }
 
-Cleared Keep(const fs::path& path)
+Departure Keep(const fs::path& path)
 {
     constexpr int MostNames = 100;
 
@@ -615,7 +615,7 @@ Cleared Keep(const fs::path& path)
             if (!error) {
                 SyncFolderOf(to);
                 Unmoved::Get().Remove(path);
-                return {.Done = Cleared::Fate::Kept, .To = std::move(to)};
+                return {.Done = Departure::Fate::Kept, .To = std::move(to)};
             }
             if (error != std::errc::file_exists) {
                 break;

@@ -76,7 +76,8 @@ struct BackedUp {
 /// Removes a backup, or where it cannot be removed, sets it aside. The log says so when it had to.
 [[nodiscard]] std::error_code RemoveBackup(const std::filesystem::path& backup);
 
-/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm.
+/// Adds to the end of a file, creating it if need be. For logs, where a torn last line does no harm. Unlike the writes
+/// above, it follows a link at the path, since a log goes wherever its setting points.
 [[nodiscard]] std::error_code Append(const std::filesystem::path& path, std::string_view contents);
 
 /// Replaces whatever is at `to`.
@@ -85,30 +86,31 @@ std::error_code Move(const std::filesystem::path& from, const std::filesystem::p
 /// A missing file is no error.
 std::error_code Remove(const std::filesystem::path& path);
 
-/// What became of a file that had to leave its path. True when it is still there, like the errors above.
-struct Cleared {
+/// What became of a file that had to leave its path.
+struct Departure {
     enum class Fate { Stays, SetAside, Kept, Removed };
 
     Fate Done = Fate::Stays;
     /// Its new name, when it has one.
     std::filesystem::path To;
-    /// Why it has none.
+    /// Why it has no new name.
     std::error_code Error;
 
-    explicit operator bool() const { return Done == Fate::Stays; }
+    /// Whether the path is free of it: set aside, kept under a name of its own, or removed.
+    bool HasLeft() const { return Done != Fate::Stays; }
     /// For a log line that names the file first: "has been set aside as sync_data.damaged", and the like.
     std::string Told() const;
 };
 
 /// Renames a file that cannot be understood to "<name>.damaged", so that it is neither read again nor overwritten.
 /// Where that name cannot be taken, the file is removed, since what matters is that it leaves the way.
-Cleared SetAside(const std::filesystem::path& path);
+Departure SetAside(const std::filesystem::path& path);
 
 /// Renames a file that could not be read to a name of its own, "<name>.unreadable", or where that is taken, the first
 /// free one of "<name>.unreadable-2" onwards. It is never removed: nothing is known of what it holds. Where it cannot
 /// be renamed, it stays, and until a later try renames it, no change that these operations make replaces it, removes
 /// it, or makes it a backup; they fail instead, unless it has since been read, or something else stands in its place.
-Cleared Keep(const std::filesystem::path& path);
+Departure Keep(const std::filesystem::path& path);
 
 /// Clears away the temporary files of writes that a kill cut short. Only for a folder that nobody is writing to.
 void RemoveUnfinished(const std::filesystem::path& folder);

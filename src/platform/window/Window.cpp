@@ -40,12 +40,14 @@ bool IsFullScreenToggle(const SDL_Event& event)
 
 Window::Window(glm::ivec2 screenSize)
     : _startedSize(screenSize), _screenSize(screenSize), _context(SetHintsAndGetTitle(), screenSize),
-      _translator(std::make_unique<EventTranslator>(screenSize))
+      _size(_context.NativeWindow()), _translator(std::make_unique<EventTranslator>(screenSize))
 {
     FitToDisplay();
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SDL_ShowWindow(_context.NativeWindow());
+    // So that the first frame is made for the window as it came out.
+    _size.FollowPending();
 }
 
 Window::~Window() = default;
@@ -93,6 +95,7 @@ std::vector<Event> Window::TakeEvents()
 {
     std::vector<Event> events;
     for (SDL_Event native; SDL_PollEvent(&native);) {
+        _size.Follow(native);
         if (IsTouchPadPress(native)) {
             continue;
         }
@@ -111,7 +114,7 @@ std::vector<Event> Window::TakeEvents()
 
 void Window::FollowShape(std::vector<Event>& events)
 {
-    const glm::ivec2 size = Size();
+    const glm::ivec2 size = _size.Units();
     _translator->SetWindowSize(size);
     if (const glm::ivec2 screen = Letterbox::ScreenFor(_startedSize, size); screen != _screenSize) {
         _screenSize = screen;
@@ -125,18 +128,9 @@ void Window::WaitForEvents(std::chrono::milliseconds timeout)
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
 }
 
-glm::ivec2 Window::Size() const
-{
-    glm::ivec2 size;
-    SDL_GetWindowSize(_context.NativeWindow(), &size.x, &size.y);
-    return size;
-}
-
 Letterbox Window::Viewport() const
 {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(_context.NativeWindow(), &pixels.x, &pixels.y);
-    return Letterbox::Fit(_screenSize, pixels);
+    return Letterbox::Fit(_screenSize, _size.Pixels());
 }
 
 void Window::Present()
@@ -146,10 +140,11 @@ void Window::Present()
 
 void Window::BeginTextEntry(glm::vec2 lowerLeft, glm::vec2 size)
 {
-    const Letterbox box = Letterbox::Fit(_screenSize, Size());
+    const glm::ivec2 window = _size.Units();
+    const Letterbox box = Letterbox::Fit(_screenSize, window);
     const glm::ivec2 low = box.FromShare(lowerLeft / glm::vec2(_screenSize));
     const glm::ivec2 high = box.FromShare((lowerLeft + size) / glm::vec2(_screenSize));
-    const SDL_Rect field{low.x, Size().y - high.y, high.x - low.x, high.y - low.y};
+    const SDL_Rect field{low.x, window.y - high.y, high.x - low.x, high.y - low.y};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&field);
 }

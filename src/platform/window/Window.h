@@ -6,6 +6,7 @@
 #include "platform/window/GlContext.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/Letterbox.h"
+#include "platform/window/WindowSize.h"
 
 #include <chrono>
 #include <memory>
@@ -39,8 +40,6 @@ public:
     void EndTextEntry() override;
 
 private:
-    /// In the desktop's units, which on a dense display are not pixels.
-    glm::ivec2 Size() const;
     void FitToDisplay();
     void ToggleFullScreen();
     /// Takes the screen that the window's present shape calls for, and tells the game if it is a new one.
@@ -50,6 +49,8 @@ private:
     glm::ivec2 _startedSize;
     glm::ivec2 _screenSize;
     GlContext _context;
+    /// What the game lays out, draws and takes touches for, whatever became of the requests for another.
+    WindowSize _size;
     std::unique_ptr<EventTranslator> _translator;
 };
 

@@ -1,7 +1,14 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/text/Localization.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include <set>
 
 namespace Velmora {
 namespace {
@@ -15,6 +22,18 @@ protected:
     static ShapedText Shape(std::string_view markup, std::string_view locale = "en")
     {
         return ShapedText(RichText::Parse(markup, Size), FontWeight::Bold, locale);
+    }
+
+    /// The family of each run of glyphs.
+    static std::vector<std::string_view> FamiliesOf(const ShapedText& text)
+    {
+        std::vector<std::string_view> families;
+        for (const TextGlyph& glyph : text.Glyphs()) {
+            if (families.empty() || families.back() != glyph.Face->Family()) {
+                families.push_back(glyph.Face->Family());
+            }
+        }
+        return families;
     }
 
     static float WidthOf(std::string_view text) { return TextLayout(Shape(text), {.Size = Size}).Extent().x; }
@@ -73,6 +92,47 @@ TEST_F(TextLayoutTest, HasGlyphsForEveryLanguageAndCountsThoseItLacks)
     EXPECT_EQ(Shape("Größe œuvre ¿niño? ação Ёжик 駐車場 주차장 停车场\n× € “…”").MissingGlyphs(), 0);
     EXPECT_EQ(Shape("a\U0001F697b\u0E01").MissingGlyphs(), 2);
     EXPECT_NE(Shape("直", "ja").Glyphs()[0].Id, Shape("直", "zh-Hans").Glyphs()[0].Id);
+}
+
+TEST_F(TextLayoutTest, SetsRussianWholeInAFaceWithRussianLetters)
+{
+    const struct {
+        std::string_view Text;
+        std::string_view Locale;
+        std::vector<std::string_view> Families;
+    } cases[] = {
+        {"Удалить аккаунт: «Velmora», 12 — ок?", "ru", {"Manrope"}},
+        {"Русский · English", "en", {"Manrope", "Comfortaa"}},
+        {"Ёжик, Größe 12 “…”", "de", {"Manrope", "Comfortaa"}},
+        {"緑のボタン 12", "ja", {"Noto Sans CJK JP", "Comfortaa"}},
+        {"停车场“…”", "zh-Hans", {"Noto Sans CJK SC"}},
+    };
+    for (const auto& [text, locale, families] : cases) {
+        EXPECT_EQ(FamiliesOf(Shape(text, locale)), families) << text;
+    }
+
+    std::set<const FontFace*> weights;
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold, FontWeight::Heavy}) {
+        weights.insert(ShapedText(RichText::Plain("д"), weight, "ru").Glyphs()[0].Face);
+    }
+    EXPECT_EQ(weights.size(), 3u);
+}
+
+TEST_F(TextLayoutTest, ShowsEveryTextOfEveryLanguageAndRussianInItsOwnFaceAlone)
+{
+    for (const std::string_view locale : Localization::Locales) {
+        const auto table = Assets::Load<StringTable>(fmt::format("Strings/{}.strings", locale));
+        ASSERT_TRUE(table) << locale;
+        for (const auto& [key, text] : table->All()) {
+            for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold, FontWeight::Heavy}) {
+                const ShapedText shaped(RichText::Parse(text, Size), weight, locale);
+                EXPECT_EQ(shaped.MissingGlyphs(), 0) << locale << " " << key;
+                if (locale == "ru") {
+                    EXPECT_THAT(FamiliesOf(shaped), ElementsAre("Manrope")) << key;
+                }
+            }
+        }
+    }
 }
 
 TEST(RichText, ResolvesTagsAndLeavesOtherBracketsAsText)

@@ -50,7 +50,7 @@ int GetInt(const Json& dictionary, std::string_view key, int fallback)
     return value ? ToInt(*value).value_or(fallback) : fallback;
 }
 
-std::optional<std::int64_t> WholeOf(const Json& value)
+std::optional<std::int64_t> WholeNumberInAnyForm(const Json& value)
 {
     if (value.is_number_integer()) {
         return NumberOf<std::int64_t>(value);

@@ -19,9 +19,10 @@ const Json* GetDictionary(const Json& dictionary, std::string_view key);
 /// Converts numbers (halves go to the even neighbour), numeric text, booleans and null.
 int GetInt(const Json& dictionary, std::string_view key, int fallback = 0);
 
-/// A whole number as the game reads one, by value or by parsing: an integer, a number whose fraction is zero, or text
-/// that `GetInt` would parse. None for a true fraction, for what lies beyond 64 bits and for every other kind, where
-/// rounding or a default would make up a number that was never written.
-std::optional<std::int64_t> WholeOf(const Json& value);
+/// A whole number in any of the forms in which the game reads one: an integer, a number whose fraction is zero, or text
+/// written as `GetInt` parses it ("12", " +12"), though at 64 bits, so that "4294967298" is one here where `GetInt`
+/// refuses it. None for a true fraction, for what lies beyond 64 bits and for every other kind, where rounding or a
+/// default would make up a number that was never written.
+std::optional<std::int64_t> WholeNumberInAnyForm(const Json& value);
 
 }  // namespace Velmora::DictionaryExtension
