@@ -265,7 +265,7 @@ void AccountManager::MakeSureOfTheDisk(Callback callback, bool isProgressKept)
 }
 
 /// What the device gives up when the player leaves the account, for as long as it may have to take it back.
-struct AccountManager::Departure {
+struct AccountManager::Withdrawal {
     ChangeCallback Callback;
     bool IsDeletion = false;
     AccountInfo Account;
@@ -282,90 +282,90 @@ void AccountManager::StartAfresh(ChangeCallback callback, bool isDeletion)
 {
     // The record of the account leaves the disk only after its progress has: a start that found the progress without
     // the account would hand it to a new one.
-    const auto departure = std::make_shared<Departure>(Departure{.Callback = std::move(callback),
-                                                                 .IsDeletion = isDeletion,
-                                                                 .Account = _accountInfo,
-                                                                 .Stored = Preferences::Get().TakeSnapshot()});
+    const auto withdrawal = std::make_shared<Withdrawal>(Withdrawal{.Callback = std::move(callback),
+                                                                    .IsDeletion = isDeletion,
+                                                                    .Account = _accountInfo,
+                                                                    .Stored = Preferences::Get().TakeSnapshot()});
     TakeAccount({});
     // Each release writes the preferences, so a key that they lack is not held.
     for (const std::string_view key : AccountKeys) {
         if (Preferences::Get().Has(key)) {
             Preferences::Get().Hold(key);
             Preferences::Get().Delete(key);
-            departure->Held.push_back(key);
+            withdrawal->Held.push_back(key);
         }
     }
     Managers::UserData().ResetAfterSignOut();
-    departure->Document = Managers::SyncData().DeleteAll();
+    withdrawal->Document = Managers::SyncData().DeleteAll();
     // Not guarded: at exit, the keys must still follow the last save.
-    Managers::SyncData().WhenSaved([this, id = Id(), departure] {
-        if (departure->IsOver) {
+    Managers::SyncData().WhenSaved([this, id = Id(), withdrawal] {
+        if (withdrawal->IsOver) {
             return;  // Taken back, and released there.
         }
-        for (const std::string_view key : departure->Held) {
+        for (const std::string_view key : withdrawal->Held) {
             Preferences::Get().Release(key);
         }
-        departure->AreKeysReleased = true;
+        withdrawal->AreKeysReleased = true;
         if (id.IsAlive()) {
-            FinishForgetting(departure);
+            FinishForgetting(withdrawal);
         }
     });
-    StartRoutine(HoldBackAfter(MostClearingWait, departure));
+    StartRoutine(HoldBackAfter(MostClearingWait, withdrawal));
 }
 
-void AccountManager::FinishForgetting(std::shared_ptr<Departure> departure)
+void AccountManager::FinishForgetting(std::shared_ptr<Withdrawal> withdrawal)
 {
     // Until then a start that falls back on the preferences' backup may find the account, so nothing of the next
     // player may be saved.
-    Preferences::Get().WriteThrough(Guard([this, departure](bool isThrough) {
-        if (departure->IsOver) {
+    Preferences::Get().WriteThrough(Guard([this, withdrawal](bool isThrough) {
+        if (withdrawal->IsOver) {
             return;
         }
         if (!isThrough) {
-            StartRoutine(After(RetryDelay, [this, departure] { FinishForgetting(departure); }));
+            StartRoutine(After(RetryDelay, [this, withdrawal] { FinishForgetting(withdrawal); }));
             return;
         }
-        departure->IsOver = true;
-        if (!departure->IsDeletion) {
-            SignOutExternalAccount(departure->Account.Type);
+        withdrawal->IsOver = true;
+        if (!withdrawal->IsDeletion) {
+            SignOutExternalAccount(withdrawal->Account.Type);
         }
         SignInAnonymously();
-        EndChange(departure->Callback, ChangeResult::Done);
+        EndChange(withdrawal->Callback, ChangeResult::Done);
     }));
 }
 
-Routine AccountManager::HoldBackAfter(float seconds, std::shared_ptr<Departure> departure)
+Routine AccountManager::HoldBackAfter(float seconds, std::shared_ptr<Withdrawal> withdrawal)
 {
     co_await Seconds(seconds);
-    if (!departure->IsOver) {
-        HoldBack(departure);
+    if (!withdrawal->IsOver) {
+        HoldBack(withdrawal);
     }
 }
 
-void AccountManager::HoldBack(const std::shared_ptr<Departure>& departure)
+void AccountManager::HoldBack(const std::shared_ptr<Withdrawal>& withdrawal)
 {
     // The disk will not forget the player, who goes back to the game as before rather than wait for it. The account's
     // record comes first: until both files of the preferences hold it again, the save waits in memory, since a start
     // that found it beside no account would hand it to a new one.
-    departure->IsOver = true;
+    withdrawal->IsOver = true;
     Log::Warning("The disk does not take the change of the account, which is held back");
-    TakeAccount(departure->Account);
-    Preferences::Get().Restore(departure->Stored);
-    if (!departure->AreKeysReleased) {
-        for (const std::string_view key : departure->Held) {
+    TakeAccount(withdrawal->Account);
+    Preferences::Get().Restore(withdrawal->Stored);
+    if (!withdrawal->AreKeysReleased) {
+        for (const std::string_view key : withdrawal->Held) {
             Preferences::Get().Release(key);
         }
     }
     Managers::SyncData().HoldWrites();
-    Managers::SyncData().TakeBack(std::move(departure->Document));
+    Managers::SyncData().TakeBack(std::move(withdrawal->Document));
     WriteTakenBack();
-    if (departure->IsDeletion) {
+    if (withdrawal->IsDeletion) {
         // The server has deleted it, and the next start finishes on the device what this one could not.
         _isGone = true;
         OnGone.Emit();
     }
-    EndChange(departure->Callback,
-              departure->IsDeletion ? ChangeResult::DeletedNotCleared : ChangeResult::DeviceNotCleared);
+    EndChange(withdrawal->Callback,
+              withdrawal->IsDeletion ? ChangeResult::DeletedNotCleared : ChangeResult::DeviceNotCleared);
 }
 
 void AccountManager::WriteTakenBack()

@@ -98,7 +98,7 @@ private:
     /// How long the player waits for a disk that will not take the change, once it has begun.
     static constexpr float MostClearingWait = 5;
 
-    struct Departure;
+    struct Withdrawal;
 
     void OnCreate() override;
 
@@ -115,9 +115,9 @@ private:
     void ForgetDeletion();
     void EndChange(const ChangeCallback& callback, ChangeResult result);
     void StartAfresh(ChangeCallback callback, bool isDeletion);
-    void FinishForgetting(std::shared_ptr<Departure> departure);
-    Routine HoldBackAfter(float seconds, std::shared_ptr<Departure> departure);
-    void HoldBack(const std::shared_ptr<Departure>& departure);
+    void FinishForgetting(std::shared_ptr<Withdrawal> withdrawal);
+    Routine HoldBackAfter(float seconds, std::shared_ptr<Withdrawal> withdrawal);
+    void HoldBack(const std::shared_ptr<Withdrawal>& withdrawal);
     void WriteTakenBack();
     /// A deletion that the server had taken when the device last heard of it.
     Routine FinishDeletion();
