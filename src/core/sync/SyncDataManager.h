@@ -68,9 +68,9 @@ public:
     /// Makes sure, before the account changes, that no start can fall back on a backup of the progress from before.
     /// From now on the save is written `meanwhile`: `LetGo` for progress that is to be forgotten, `InStep` for
     /// progress that stays. Once the writes before have ended, the file is written once more, and the backup is
-    /// removed, or set aside where something blocks it (`LetGo`), or takes the same contents (`InStep`). Calls back true
-    /// when nothing that a start could read is left at the backup's path but what the file holds, and the file took the
-    /// write; false otherwise, and the save is backed up again. The time without the usual backup ends when
+    /// removed, or set aside where something blocks it (`LetGo`), or takes the same contents (`InStep`). Calls back
+    /// true when nothing that a start could read is left at the backup's path but what the file holds, and the file
+    /// took the write; false otherwise, and the save is backed up again. The time without the usual backup ends when
     /// `DeleteAll` has reached the disk, or with `KeepBackup`.
     void LetGoOfBackup(Callback callback, BackupWay meanwhile);
     /// Writes the save with its backup again, at once, so that the backup holds the progress as before.
