@@ -362,7 +362,7 @@ TEST(ServerPlay, ADeletionThatTheServerTookIsFinishedAtTheNextStartAfterAKillOrA
         Driver game(StartOn(server, {{"coins", 900}}));
         SignInAndUpload(server, game, 900);
         // The server deletes the account, and answers only once the game has given up waiting.
-        server.Folder().Write("answers.json", R"({"DELETE /api/user": {"after": 15}})");
+        server.Folder().Write("answers.json", R"({"DELETE /api/user": {"after": 11}})");
         OpenSetting(game, "DeleteAccountBtn");
         game.Tap("DeleteAccountPanel1/YesBtn");
         game.Tap("DeleteAccountPanel2/YesBtn");
