@@ -1,9 +1,12 @@
 #include "core/OnlineTest.h"
 #include "support/WriteFaults.h"
 
+#include <set>
+
 namespace Velmora {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -117,6 +120,7 @@ TEST_F(AccountTest, IsGoneAfterSigningOutEvenIfNoNewOneComes)
     Player().SetGdprStatus(GDPRStatus::Rejected);
     Account().SignOut([](auto) {});
     Answer("accountData", R"({"payload":{"lv":30}})");
+    RunFor(0.5);  // The device forgets the player before it registers anew.
     Fail("register");
 
     Launch();
@@ -127,19 +131,82 @@ TEST_F(AccountTest, IsGoneAfterSigningOutEvenIfNoNewOneComes)
     EXPECT_EQ(Player().GdprStatus(), GDPRStatus::Rejected);
 }
 
-TEST_F(AccountTest, IsDeletedOnlyWhenTheServerAgrees)
+TEST_F(AccountTest, IsDeletedOnlyWhenTheServerAgreesOrNoLongerKnowsIt)
 {
-    WriteSave(R"({"lv":30})");
-    Launch(SignedIn);
-    for (const auto& [status, level] : {std::pair{500, 30}, {200, 0}}) {
-        std::optional<bool> isDeleted;
-        Account().DeleteAccount([&](auto result) { isDeleted = result == AccountManager::ChangeResult::Done; });
+    using enum AccountManager::ChangeResult;
+    for (const auto& [status, isDeleted] : {std::pair{500, false}, {200, true}, {401, true}}) {
+        WriteSave(R"({"lv":30})");
+        Launch(SignedIn);
+        std::vector<AccountManager::ChangeResult> results;
+        Account().DeleteAccount([&](auto result) { results.push_back(result); });
         RunFrames(3);  // The device makes sure of its disk first.
         Answer("api/user", "", status);
-        EXPECT_EQ(isDeleted, status == 200);
-        EXPECT_EQ(Account().IsSignedIn(), status != 200);
-        EXPECT_EQ(Player().CurrentPuzzleIndex(), level);
+        RunFor(0.5);
+        EXPECT_THAT(results, ElementsAre(isDeleted ? Done : Refused)) << status;
+        EXPECT_EQ(Account().IsSignedIn(), !isDeleted) << status;
+        EXPECT_EQ(Player().CurrentPuzzleIndex(), isDeleted ? 0 : 30) << status;
+        if (isDeleted) {
+            Fail("register");
+        }
     }
+}
+
+TEST_F(AccountTest, ASignOutOfAnAccountThatTheServerNoLongerKnowsKeepsTheProgressForANewAnonymousPlayer)
+{
+    using enum AccountManager::ChangeResult;
+    WriteSave(R"({"lv":30,"coins":900,"gems":30})");
+    Launch(SignedIn);
+    std::vector<AccountManager::ChangeResult> results;
+    const auto note = [&](auto result) { results.push_back(result); };
+    // A server that is down holds the sign-out back, as ever.
+    Fail("accountData");
+    Account().SignOut(note);
+    RunFrames(3);
+    Fail("accountData");
+    EXPECT_FALSE(Account().IsGone());
+    // One that no longer knows the account says so, and the player has been told before anything changes.
+    Account().SignOut(note);
+    RunFrames(3);
+    Answer("accountData", "", 401);
+    EXPECT_THAT(results, ElementsAre(NotUploaded, Gone));
+    EXPECT_TRUE(Account().IsSignedIn());
+    EXPECT_TRUE(Account().IsGone());
+    TakeRequests();
+
+    Account().SignOut(note);
+    RunFor(0.5);
+    EXPECT_THAT(results, ElementsAre(NotUploaded, Gone, Done));
+    EXPECT_FALSE(Account().IsSignedIn());
+    EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("POST user/register")));
+    Answer("register", R"({"Id":3,"Token":"three"})");
+    Launch();
+    EXPECT_EQ(StoredAccount(), R"({"Id":3,"Token":"three","Name":null,"Avatar":null,"Type":0})");
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 30);
+    EXPECT_EQ(Player().Coins(), 900);
+    EXPECT_EQ(Player().Gems(), 30);
+}
+
+TEST_F(AccountTest, AnAnonymousAccountThatTheServerNoLongerKnowsGivesWayToANewOneThatCanSignIn)
+{
+    WriteSave(R"({"lv":8,"coins":120})");
+    Launch(Anonymous);
+    ListenForResults();
+    Account().SignInGoogle();
+    RunFrames(3);
+    TakeRequests();
+    Answer("bindGoogle", "", 401);
+    EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("POST user/register")));
+    Answer("register", R"({"Id":3,"Token":"three"})");
+    EXPECT_EQ(Account().UserToken(), "three");
+    EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("POST user/bindGoogle")));
+    EXPECT_THAT(TakeResults(), IsEmpty());
+
+    Answer("bindGoogle", R"({"user":{"Id":2,"Token":"two"}})");
+    Answer("accountData", R"({"payload":{"lv":5}})");
+    EXPECT_THAT(TakeResults(), ElementsAre(Result::Success));
+    EXPECT_EQ(Account().UserToken(), "two");
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 8);
+    EXPECT_EQ(Player().Coins(), 120);
 }
 
 /// The game's server, answering at once: the document of each account, by its session token.
@@ -153,6 +220,9 @@ public:
         const auto answer = [](const nlohmann::json& body) {
             return Platform::HttpResponse{.Status = 200, .Body = body.dump()};
         };
+        if (std::ranges::find(Deleted, TokenOf(request)) != Deleted.end()) {
+            return Platform::HttpResponse{.Status = 401, .Error = "401"};
+        }
         if (request.Url.ends_with("user/register")) {
             return answer({{"Id", 3}, {"Token", "three"}});
         }
@@ -227,10 +297,12 @@ protected:
         return {.Begin =
                     [this, start, launch, isLaunchPartOfTheChange] {
                         StopManagers();
+                        ClearObstacles();
+                        // With a backup of the save, as any save after the first leaves it.
                         WriteSave(start.Save);
+                        ASSERT_FALSE(Platform::Files::Write(std::filesystem::path(SaveFile()) += ".bak", start.Save));
                         // With the backup in step, as every write leaves it.
                         const std::string preferences = nlohmann::json{{"ACCOUNT", start.Stored}, {"sound", 0}}.dump();
-                        ClearObstacles();
                         for (const std::filesystem::path& file : {PreferencesFile(), PreferencesBackup()}) {
                             ASSERT_FALSE(Platform::Files::Write(file, preferences));
                         }
@@ -238,6 +310,7 @@ protected:
                             _blocked->Block(Outside().Data.Path());
                         }
                         _server.Copies = start.Server;
+                        _server.Deleted.clear();
                         if (!isLaunchPartOfTheChange) {
                             launch();
                         }
@@ -287,11 +360,17 @@ protected:
                 .Server = {{"two", {{"lv", 30}, {"coins", 40}}}}};
     }
 
+    // The signed-in account's record as the game writes it, and as a deletion notes itself in it.
+    static constexpr char SignedInAsWritten[] = R"({"Id":1,"Token":"one","Name":null,"Avatar":null,"Type":2})";
+    static constexpr char BeingDeleted[] =
+        R"({"Id":1,"Token":"one","Name":null,"Avatar":null,"Type":2,"Deleting":true})";
+
     /// A player signed in at lv 5 with 300 coins, which the account holds too.
     static Account SignedInInStep()
     {
-        return {
-            .Save = R"({"lv":5,"coins":300})", .Stored = SignedIn, .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
+        return {.Save = R"({"lv":5,"coins":300})",
+                .Stored = SignedInAsWritten,
+                .Server = {{"one", {{"lv", 5}, {"coins", 300}}}}};
     }
 
     /// The two ways of giving up the account: a sign-out, and a deletion of the account.
@@ -308,16 +387,33 @@ protected:
                  })}};
     }
 
+    using GiveUp = std::function<void(AccountManager::ChangeCallback)>;
+
+    /// The same two, each with its own ending.
+    static std::vector<std::pair<std::string, GiveUp>> WaysToGiveUp()
+    {
+        return {{"a sign-out", [](auto done) { Managers::Account().SignOut(std::move(done)); }},
+                {"a deletion", [](auto done) { Managers::Account().DeleteAccount(std::move(done)); }}};
+    }
+
     /// What giving up the account may leave besides the state from before and after it: the account with some of what
     /// it resets gone, or nothing at all. What remains is made whole by the next start that reaches the server, which
     /// merges the account's progress, or registers a new one. Never the old progress without the old account.
-    std::vector<PersistedState> PartlyGivenUp()
+    std::vector<PersistedState> PartlyGivenUp(std::string_view way)
     {
         const PersistedState signedIn = Change(SignedInInStep(), [] {}).Result();
-        return {Without(signedIn, {"prefs.json sound"}),
-                Without(signedIn, {"sync_data"}),
-                Without(signedIn, {"prefs.json sound", "sync_data"}),
-                {}};
+        std::vector<PersistedState> partly{Without(signedIn, {"prefs.json sound"}), Without(signedIn, {"sync_data"}),
+                                           Without(signedIn, {"prefs.json sound", "sync_data"})};
+        // A deletion notes itself in the account's record before the server hears of it, and the note leaves with
+        // the record: the next start that reaches the server finishes the deletion, or forgets the note.
+        if (way == "a deletion") {
+            for (PersistedState noted : {signedIn, partly[0], partly[1], partly[2]}) {
+                noted["prefs.json ACCOUNT"] = nlohmann::json(BeingDeleted).dump();
+                partly.push_back(std::move(noted));
+            }
+        }
+        partly.emplace_back();
+        return partly;
     }
 
     /// The ways in which a failing disk may damage a file after a change.
@@ -364,8 +460,10 @@ TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnTakesItsProgressWholeE
 {
     const StateChange signIn = SignInFurtherOn();
     const PersistedState bound = SignedInNotYetMerged(signIn);
-    // A start that falls back on the backup must not find the anonymous account beside the progress of the other.
-    ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, [this] { CutPreferencesInHalf(); }, {bound});
+    // A start that falls back on a backup must find neither the anonymous account beside the progress of the other,
+    // nor the anonymous player's progress under the other account, once the sign-in has gone on.
+    ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(signIn, Damages(), {bound},
+                                                                 OnAFailedWrite::MayBeHeldBack);
 }
 
 TEST_F(AccountChanges, SigningInToAnAccountThatIsFurtherOnOutlastsAnyReadThatFailsAtTheNextStart)
@@ -380,15 +478,15 @@ TEST_P(AccountChangesBesideABlockedBackup, SigningInToAnAccountThatIsFurtherOnTa
     const StateChange signIn = SignInFurtherOn();
     const PersistedState unblocked = signIn.Result();
     _blocked = &GetParam();
-    ASSERT_EQ(signIn.Result(), unblocked) << "the backup held the sign-in back";
-    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {SignedInNotYetMerged(signIn)});
+    ASSERT_EQ(signIn.Result(), unblocked) << "the backup held the sign-in back, though it holds nothing";
+    ExpectEveryWriteFaultToKeepTheChangeWhole(signIn, {SignedInNotYetMerged(signIn)}, OnAFailedWrite::MayBeHeldBack);
 }
 
 TEST_P(AccountChangesBesideABlockedBackup, GivingUpTheAccountGoesOnAndNeverLeavesTheOldProgressOnTheNew)
 {
-    const std::vector<PersistedState> partly = PartlyGivenUp();
     for (const auto& [name, change] : GivingUpTheAccount()) {
         SCOPED_TRACE(name);
+        const std::vector<PersistedState> partly = PartlyGivenUp(name);
         _blocked = nullptr;
         const PersistedState unblocked = change.Result();
         _blocked = &GetParam();
@@ -417,10 +515,7 @@ protected:
 TEST_P(AccountChangesBesideAnUnremovableBackup, KeepThePlayerSignedInWithTheProgressAndSayWhy)
 {
     using enum AccountManager::ChangeResult;
-    const std::vector<std::pair<std::string, std::function<void(AccountManager::ChangeCallback)>>> changes{
-        {"a sign-out", [](auto done) { Managers::Account().SignOut(std::move(done)); }},
-        {"a deletion", [](auto done) { Managers::Account().DeleteAccount(std::move(done)); }}};
-    for (const auto& [name, giveUp] : changes) {
+    for (const auto& [name, giveUp] : WaysToGiveUp()) {
         SCOPED_TRACE(name);
         Change(SignedInInStep(), [] {}).Begin();
         std::vector<AccountManager::ChangeResult> results;
@@ -442,6 +537,33 @@ TEST_P(AccountChangesBesideAnUnremovableBackup, KeepThePlayerSignedInWithTheProg
         EXPECT_FALSE(Managers::Account().IsSignedIn());
         EXPECT_EQ(Player().Coins(), 50);
     }
+}
+
+TEST_P(AccountChangesBesideAnUnremovableBackup, KeepASignInBackAndThePlayerWithTheirOwnProgress)
+{
+    const StateChange signIn = SignInFurtherOn();
+    signIn.Begin();
+    std::vector<Result> results;
+    const auto signInOnce = [&] {
+        const Connection listening =
+            Managers::Account().OnSignInChanged.Connect([&](Result result) { results.push_back(result); });
+        Managers::Account().BindGoogle("token");
+        RunFor(1);
+    };
+    signInOnce();
+    EXPECT_THAT(results, ElementsAre(Result::HeldBack));
+    EXPECT_FALSE(Managers::Account().IsSignedIn());
+    EXPECT_EQ(Player().Coins(), 100);
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 5);
+    // Whichever write fails, and whichever file is then damaged, the next start finds the player as they were.
+    ExpectEveryWriteFaultToLeaveTheStateAsItWas(signIn, Damages());
+
+    // Once the backup can be replaced, the sign-in goes through.
+    signIn.Begin();
+    ASSERT_TRUE(SetImmutable(GetParam().Path(Outside().Data.Path()), false));
+    signInOnce();
+    EXPECT_THAT(results, ElementsAre(Result::HeldBack, Result::Success));
+    EXPECT_EQ(Player().CurrentPuzzleIndex(), 30);
 }
 
 TEST_P(AccountChangesBesideAnUnremovableBackup, GivingUpTheAccountIsHeldBackWhicheverWriteFailsOrFileIsThenDamaged)
@@ -476,12 +598,68 @@ TEST_F(AccountChanges, GivingUpTheAccountIsHeldBackWhenTheSaveCannotBeReplaced)
 
 TEST_F(AccountChanges, GivingUpTheAccountLeavesItOrANewOneButNeverTheOldProgressOnTheNewWhicheverFileIsThenDamaged)
 {
-    const std::vector<PersistedState> partly = PartlyGivenUp();
     for (const auto& [name, change] : GivingUpTheAccount()) {
         SCOPED_TRACE(name);
+        const std::vector<PersistedState> partly = PartlyGivenUp(name);
         ASSERT_EQ(change.Result().count("sync_data lv"), 0);
         ExpectEveryWriteFaultAndThenADamagedFileToKeepTheChangeWhole(change, Damages(), partly,
                                                                      OnAFailedWrite::MayBeHeldBack);
+    }
+}
+
+TEST_F(AccountChanges, GivingUpTheAccountEndsWhateverTheDiskRefusesAndThenLeavesAnAccountThatTheServerKnowsOrNone)
+{
+    using enum AccountManager::ChangeResult;
+    // Each write fails, or the disk refuses every write from it on, for longer than the player waits, as before a kill.
+    constexpr float LongerThanAnyWait = 8;
+    const Account start = SignedInInStep();
+    for (const auto& [name, giveUp] : WaysToGiveUp()) {
+        SCOPED_TRACE(name);
+        const StateChange change = Change(start, [] {});
+        std::set<AccountManager::ChangeResult> seen;
+        ForEachWriteFault([&](const WriteFault& fault) {
+            change.Begin();
+            std::vector<AccountManager::ChangeResult> results;
+            int reached = 0;
+            {
+                const Platform::Files::FaultInjector faults(fault.Point, fault.Fault);
+                giveUp([&](auto result) { results.push_back(result); });
+                RunFor(LongerThanAnyWait);
+                // The player is told, and plays on as the account or as the new player that the result says.
+                EXPECT_THAT(results, ElementsAre(AnyOf(Done, DeviceNotCleared, DeletedNotCleared))) << fault.Name();
+                seen.insert(results.begin(), results.end());
+                const bool isDone = results == std::vector{Done};
+                EXPECT_EQ(Managers::Account().IsSignedIn(), !isDone) << fault.Name();
+                EXPECT_EQ(Player().Coins(), isDone ? 50 : 300) << fault.Name();
+                const bool isDeletedOnServer = name == "a deletion" && results != std::vector{DeviceNotCleared};
+                EXPECT_EQ(!_server.Deleted.empty(), isDeletedOnServer) << fault.Name();
+                change.Close();
+                reached = faults.Reached();
+            }
+            // The disk has room again, and the server answers.
+            Outside().Http.SetServer([this](const auto& request) { return _server.Answer(request); });
+            Launch();
+            RunFor(LongerThanAnyWait);
+            if (Managers::Account().UserToken() == "one") {
+                EXPECT_THAT(_server.Deleted, IsEmpty()) << fault.Name() << ": bound to an account that is gone";
+                EXPECT_TRUE(Managers::Account().IsSignedIn()) << fault.Name();
+                EXPECT_EQ(Player().Coins(), 300) << fault.Name();
+            } else {
+                EXPECT_EQ(Player().Coins(), 50) << fault.Name() << ": the progress stayed under a new account";
+                EXPECT_EQ(Player().CurrentPuzzleIndex(), 0) << fault.Name();
+            }
+            // And the disk holds the same.
+            StopManagers();
+            const PersistedState left = ReadPersistedState(Outside().Data.Path(), {"sync_data", "prefs.json ACCOUNT"});
+            if (const auto account = left.find("prefs.json ACCOUNT");
+                account == left.end() || account->second.find(R"(\"one\")") == std::string::npos) {
+                EXPECT_FALSE(left.contains("sync_data lv"))
+                    << fault.Name() << ": the progress stayed under a new account";
+            }
+            return reached;
+        });
+        // A deletion that the server has taken is held back only where the disk refuses once the change has begun.
+        EXPECT_THAT(seen, testing::Contains(name == "a deletion" ? DeletedNotCleared : DeviceNotCleared));
     }
 }
 

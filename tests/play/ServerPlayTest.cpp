@@ -207,6 +207,22 @@ json StoredAccount(const Driver& game)
     return json::parse(preferences.value("ACCOUNT", "null"));
 }
 
+/// Puts what blocks a backup in the way in a game's data folder, while the game is closed, for as long as it lives.
+class InTheWay {
+public:
+    InTheWay(const BlockedBackup& backup, std::filesystem::path folder) : _backup(backup), _folder(std::move(folder))
+    {
+        _backup.Block(_folder);
+    }
+    InTheWay(const InTheWay&) = delete;
+    InTheWay& operator=(const InTheWay&) = delete;
+    ~InTheWay() { _backup.Clear(_folder); }
+
+private:
+    const BlockedBackup& _backup;
+    std::filesystem::path _folder;
+};
+
 /// As a failing disk might leave the file.
 void Damage(const Driver& game, const std::string& file)
 {
@@ -224,20 +240,15 @@ TEST(ServerPlay, ASignOutThatCannotClearAnUnremovableBackupKeepsThePlayerSignedI
         }
         SignInAndUpload(server, game, 1000);
         game.Quit();
-        backup.Block(game.DataFolder());
-        const struct Unblock {
-            const BlockedBackup& Backup;
-            std::filesystem::path Folder;
-            ~Unblock() { Backup.Clear(Folder); }
-        } unblock{backup, game.DataFolder()};
+        const InTheWay blocking(backup, game.DataFolder());
 
         game.Restart();
         OpenSetting(game, "Signbtn");
         game.Tap("SignOutPanel/SignOutBtn");
         game.Do("until ErrorPanel 30");
         EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
-                  "Your progress couldn’t be cleared from this device, so nothing has changed and your account is as "
-                  "it was. Please try again later.");
+                  "Your progress couldn’t be cleared from this device, so you haven’t been signed out. Nothing has "
+                  "changed: you’re still signed in, with all your progress. Please try again later.");
         game.Quit();
         // The start falls back on the backup, which is the signed-in player's own.
         Damage(game, backup.File);
@@ -267,6 +278,204 @@ TEST(ServerPlay, ASignOutThatCannotClearAnUnremovableBackupKeepsThePlayerSignedI
             game.Quit();
         }
     }
+}
+
+/// Signs a second device in to the first one's login, and deletes the account there, which the server then no longer
+/// knows on any device.
+void DeleteOnAnotherDevice(const DevServer& server)
+{
+    Driver other(StartOn(server));
+    SignIn(other);
+    OpenSetting(other, "DeleteAccountBtn");
+    other.Tap("DeleteAccountPanel1/YesBtn");
+    ConfirmAndRestart(other, "DeleteAccountPanel2/YesBtn");
+    ASSERT_TRUE(server.ReadJson("accounts/1/sessions.json").is_null()) << "the account is still there";
+}
+
+/// What a start of the game holds, once its first exchange with the server has been answered.
+void RestartAndAwaitTheServer(const DevServer& server, Driver& game)
+{
+    game.Restart();
+    PlayUntil(game, [&] { return server.LogText().find("GET /api/accountData/v2") != std::string::npos; });
+    Player::EnterLevel(game);
+}
+
+TEST(ServerPlay, AnAccountDeletedOnAnotherDeviceLeavesThisOneTheProgressOrDeletesItHereToo)
+{
+    for (const bool isDeletedHereToo : {false, true}) {
+        SCOPED_TRACE(isDeletedHereToo ? "deleted here too" : "signed out");
+        const DevServer server;
+        Driver game(StartOn(server, {{"coins", 900}, {"gems", 30}}));
+        SignInAndUpload(server, game, 900);
+        game.Quit();
+        const json signedIn = StoredAccount(game);
+        DeleteOnAnotherDevice(server);
+
+        RestartAndAwaitTheServer(server, game);
+        game.Tap("SettingBtn");
+        game.Do("until SettingPanel/Signbtn");
+        EXPECT_EQ(game.TextOf("SettingPanel/Signbtn/Content"), "Your account no longer exists");
+        if (isDeletedHereToo) {
+            game.Tap("SettingPanel/DeleteAccountBtn");
+            game.Tap("DeleteAccountPanel1/YesBtn");
+            ConfirmAndRestart(game, "DeleteAccountPanel2/YesBtn");
+            EXPECT_EQ(game.State()["level"]["number"], 0);
+            EXPECT_EQ(game.State()["coins"], 50);
+            EXPECT_EQ(game.State()["gems"], 0);
+            continue;
+        }
+        game.Tap("SettingPanel/Signbtn");
+        game.Do("until SignOutPanel/SignOutBtn");
+        EXPECT_EQ(game.TextOf("SignOutPanel/Content"),
+                  "Your account no longer exists, so your progress can’t be saved online. Sign out to keep playing on "
+                  "this device with all of it, as a new player.");
+        ConfirmAndRestart(game, "SignOutPanel/SignOutBtn");
+        AwaitRegistration(game);
+        game.Quit();
+        game.Restart();
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 3);
+        EXPECT_EQ(game.State()["coins"], 900);
+        EXPECT_EQ(game.State()["gems"], 30);
+        EXPECT_EQ(StoredAccount(game).value("Type", -1), 0);
+        EXPECT_NE(StoredAccount(game)["Token"], signedIn["Token"]);
+    }
+}
+
+TEST(ServerPlay, ASignOutThatMeetsAnAccountDeletedMeanwhileSaysSoAndThenKeepsTheProgress)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 900}}));
+    SignInAndUpload(server, game, 900);
+    DeleteOnAnotherDevice(server);
+    OpenSetting(game, "Signbtn");
+    game.Tap("SignOutPanel/SignOutBtn");
+    game.Do("until ErrorPanel 30");
+    EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+              "Your account no longer exists, so your progress can’t be saved online. If you sign out, you’ll keep "
+              "playing on this device with all your progress, as a new player.");
+    game.Tap("ErrorPanel/CloseBtn");
+    ConfirmAndRestart(game, "SignOutPanel/SignOutBtn");
+    EXPECT_EQ(game.State()["coins"], 900);
+}
+
+TEST(ServerPlay, ADeletionThatTheServerTookIsFinishedAtTheNextStartAfterAKillOrALostAnswer)
+{
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "the answer lost");
+        const DevServer server;
+        Driver game(StartOn(server, {{"coins", 900}}));
+        SignInAndUpload(server, game, 900);
+        // The server deletes the account, and answers only once the game has given up waiting.
+        server.Folder().Write("answers.json", R"({"DELETE /api/user": {"after": 11}})");
+        OpenSetting(game, "DeleteAccountBtn");
+        game.Tap("DeleteAccountPanel1/YesBtn");
+        game.Tap("DeleteAccountPanel2/YesBtn");
+        PlayUntil(game, [&] { return server.ReadJson("accounts/1/sessions.json").is_null(); });
+        if (isKilled) {
+            game.Kill();
+        } else {
+            game.Do("until ErrorPanel 30");
+            game.Quit();
+        }
+        server.Folder().Write("answers.json", "{}");
+
+        RestartAndAwaitTheServer(server, game);
+        // The server may give the new account the number of the one deleted.
+        PlayUntil(game, [&] { return StoredAccount(game).value("Type", -1) == 0; });
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 0);
+        EXPECT_EQ(game.State()["coins"], 50);
+        EXPECT_EQ(StoredAccount(game).value("Type", -1), 0);
+    }
+}
+
+TEST(ServerPlay, ADeletionThatTheDiskCannotFinishLetsThePlayerBackAndIsFinishedAtTheNextStart)
+{
+    const DevServer server;
+    Driver game(StartOn(server, {{"coins", 900}}));
+    if (!BlockedBackup::CanBeMade(BlockedBackup::Way::UnremovableCopy, game.DataFolder())) {
+        GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+    }
+    SignInAndUpload(server, game, 900);
+    // The server takes the deletion a moment late, and meanwhile the disk stops taking any change of the data folder.
+    server.Folder().Write("answers.json", R"({"DELETE /api/user": {"delay": 3}})");
+    OpenSetting(game, "DeleteAccountBtn");
+    game.Tap("DeleteAccountPanel1/YesBtn");
+    game.Tap("DeleteAccountPanel2/YesBtn");
+    game.Do("wait 1");
+    ASSERT_TRUE(SetImmutable(game.DataFolder(), true));
+    const struct Unfreeze {
+        std::filesystem::path Folder;
+        ~Unfreeze() { SetImmutable(Folder, false); }
+    } unfreeze{game.DataFolder()};
+    game.Do("until ErrorPanel 30");
+    EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+              "Your account has been deleted, but your progress couldn’t be cleared from this device yet. That will "
+              "happen the next time you start the game.");
+    EXPECT_TRUE(server.ReadJson("accounts/1/sessions.json").is_null());
+    game.Tap("ErrorPanel/CloseBtn");
+    game.Do("until-gone ErrorPanel");
+    EXPECT_EQ(game.State()["coins"], 900) << "the player goes on as before";
+
+    ASSERT_TRUE(SetImmutable(game.DataFolder(), false));
+    game.Quit();
+    game.Restart();
+    PlayUntil(game, [&] { return StoredAccount(game).value("Type", -1) == 0; });
+    Player::EnterLevel(game);
+    EXPECT_EQ(game.State()["level"]["number"], 0);
+    EXPECT_EQ(game.State()["coins"], 50);
+}
+
+TEST(ServerPlay, ASignInThatThePreferencesBackupCannotTakeLeavesThePlayerWithTheirOwnProgress)
+{
+    const BlockedBackup backup{"prefs.json", BlockedBackup::Way::UnremovableCopy};
+    const DevServer server;
+    GameStart further = StartOn(server, {{"coins", 900}, {"gems", 30}});
+    further.SyncData.update(Player::StartAt(9).SyncData);
+    further.SyncData.update({{"coins", 900}, {"gems", 30}});
+    Driver first(further);
+    SignInAndUpload(server, first, 900);
+    first.Quit();
+
+    GameStart anonymous = StartOn(server, {{"coins", 120}});
+    anonymous.SyncData.update(Player::StartAt(2).SyncData);
+    anonymous.SyncData["coins"] = 120;
+    Driver game(anonymous);
+    if (!BlockedBackup::CanBeMade(backup.Blocked, game.DataFolder())) {
+        GTEST_SKIP() << "this file system, or this user, cannot make a file unremovable";
+    }
+    AwaitRegistration(game);
+    const json own = StoredAccount(game);
+    game.Quit();
+    const InTheWay blocking(backup, game.DataFolder());
+
+    game.Restart();
+    OpenSetting(game, "Signbtn");
+    game.Tap("SignInPanel/GoogleBtn");
+    game.Do("until ErrorPanel 30");
+    EXPECT_EQ(game.TextOf("ErrorPanel/Content"),
+              "Your sign-in couldn’t be saved on this device, so nothing has changed: you’re playing with your own "
+              "progress, as before. Please try again later.");
+    EXPECT_EQ(game.State()["coins"], 120);
+    game.Quit();
+    // The start falls back on the backup, which holds the anonymous account.
+    for (const bool isUnreadable : {false, true}) {
+        SCOPED_TRACE(isUnreadable ? "prefs.json unreadable" : "prefs.json damaged");
+        if (isUnreadable) {
+            game.Restart(std::nullopt, FailingOpens({"prefs.json"}, -1, EIO));
+        } else {
+            Damage(game, "prefs.json");
+            game.Restart();
+        }
+        Player::EnterLevel(game);
+        EXPECT_EQ(game.State()["level"]["number"], 2);
+        EXPECT_EQ(game.State()["coins"], 120);
+        EXPECT_EQ(game.State()["gems"], 0);
+        EXPECT_EQ(StoredAccount(game)["Id"], own["Id"]);
+        game.Quit();
+    }
+    EXPECT_EQ(ProgressOn(server)["coins"], 900) << "the account kept its own";
 }
 
 TEST(ServerPlay, AMergeThatLandsDuringALevelShowsAtOnceAndSkipsNoLevel)

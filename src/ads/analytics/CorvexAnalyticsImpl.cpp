@@ -105,7 +105,8 @@ void CorvexAnalyticsImpl::SaveToCache() const
 
 bool CorvexAnalyticsImpl::ShouldReportNow() const
 {
-    return Managers::Account().IsRegistered() && !_reporting &&
+    // An account that the server no longer knows cannot take them; the next one will.
+    return Managers::Account().IsRegistered() && !Managers::Account().IsGone() && !_reporting &&
            (_reportingEvents || _cachedEvents.events.size() >= FewestToReport);
 }
 

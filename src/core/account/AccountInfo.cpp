@@ -5,6 +5,11 @@
 #include "platform/base/Json.h"
 
 namespace Velmora {
+namespace {
+
+constexpr char BeingDeletedKey[] = "Deleting";
+
+}  // namespace
 
 std::optional<AccountInfo> AccountInfo::FromJson(const Json& record)
 {
@@ -28,6 +33,17 @@ std::optional<AccountInfo> AccountInfo::Parse(std::string_view text)
     return record ? FromJson(*record) : std::nullopt;
 }
 
+std::optional<AccountInfo> AccountInfo::FromStored(std::string_view text)
+{
+    const std::optional<Json> record = JsonUtils::Parse(text);
+    std::optional<AccountInfo> info = record ? FromJson(*record) : std::nullopt;
+    if (info) {
+        const auto flag = record->find(BeingDeletedKey);
+        info->IsBeingDeleted = flag != record->end() && *flag == true;
+    }
+    return info;
+}
+
 AccountInfo AccountInfo::FromLegacyToken(const std::string& token)
 {
     const auto pieces = TextUtils::Split(token, "_");
@@ -37,8 +53,13 @@ AccountInfo AccountInfo::FromLegacyToken(const std::string& token)
 std::string AccountInfo::ToJson() const
 {
     const auto textOrNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
-    return JsonUtils::Serialize(
-        {{"Id", Id}, {"Token", Token}, {"Name", textOrNull(Name)}, {"Avatar", textOrNull(Avatar)}, {"Type", Type}});
+    Json record{
+        {"Id", Id}, {"Token", Token}, {"Name", textOrNull(Name)}, {"Avatar", textOrNull(Avatar)}, {"Type", Type}};
+    // Only while it holds, so that the record reads as it always has.
+    if (IsBeingDeleted) {
+        record[BeingDeletedKey] = true;
+    }
+    return JsonUtils::Serialize(record);
 }
 
 }  // namespace Velmora

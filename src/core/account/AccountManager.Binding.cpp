@@ -7,6 +7,7 @@
 #include "core/sync/SyncDataManager.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/base/Json.h"
+#include "platform/storage/Preferences.h"
 #include "platform/vendor/AndroidBridge.h"
 
 namespace Velmora {
@@ -54,9 +55,22 @@ void AccountManager::NotifySignInResult(SignInResult result)
     OnSignInChanged.Emit(result);
 }
 
-void AccountManager::Bind(AccountType type, std::string_view path, const Json& body)
+void AccountManager::Bind(AccountType type, std::string path, Json body, bool isRetry)
 {
-    const auto onAnswer = [this, type](bool, const std::string& response) { HandleBindRsp(type, response); };
+    const auto onAnswer = [this, type, path, body, isRetry](bool isOk, const std::string& response) {
+        // The server no longer knew the anonymous account, which has given way to a new one: the login binds that.
+        if (!isOk && !isRetry && !IsRegistered()) {
+            SignInAnonymously([this, type, path, body](bool isRegistered) {
+                if (isRegistered) {
+                    Bind(type, path, body, true);
+                } else {
+                    NotifySignInResult(SignInResult::Fail);
+                }
+            });
+            return;
+        }
+        HandleBindRsp(type, response);
+    };
     Managers::Network().POST(path, body, Guard(onAnswer));
 }
 
@@ -70,19 +84,44 @@ void AccountManager::HandleBindRsp(AccountType type, const std::string& response
         return;
     }
 
-    _accountInfo = *info;
-    _accountInfo.Type = type;
-    SaveAccountInfo();
-    Managers::SyncData().NotifyAccountChanged();
-    Managers::SyncData().SyncWithServer(
-        Guard([this](bool isOk) { NotifySignInResult(isOk ? SignInResult::Success : SignInResult::PartialSuccess); }));
+    AccountInfo bound = *info;
+    bound.Type = type;
+    // Made sure of as a sign-out is, first, while the disk holds the former account alone: a start that fell back on
+    // the preferences' backup would find the former account beside the progress of this one, and one that fell back on
+    // the save's backup would find the former player's progress under this account, and undo the merge. So the
+    // preferences must take a write in both files, and the save's backup must go; from then on until the merge is on
+    // the disk, the save is written with a backup in step. Then both files of the preferences must hold this account.
+    MakeSureOfTheDisk(Guard([this, bound = std::move(bound)](bool isSure) {
+                          if (!isSure) {
+                              NotifySignInResult(SignInResult::HeldBack);
+                              return;
+                          }
+                          AccountInfo former = _accountInfo;
+                          TakeAccount(bound);
+                          SaveAccountInfo();
+                          Preferences::Get().WriteThrough(Guard([this, former = std::move(former)](bool isThrough) {
+                              if (!isThrough) {
+                                  TakeAccount(former);
+                                  SaveAccountInfo();
+                                  Managers::SyncData().KeepBackup();
+                                  NotifySignInResult(SignInResult::HeldBack);
+                                  return;
+                              }
+                              Managers::SyncData().NotifyAccountChanged();
+                              Managers::SyncData().SyncWithServer(Guard([this](bool isOk) {
+                                  Managers::SyncData().KeepBackupOnceSaved();
+                                  NotifySignInResult(isOk ? SignInResult::Success : SignInResult::PartialSuccess);
+                              }));
+                          }));
+                      }),
+                      true);
 }
 
-void AccountManager::SignOutExternalAccount()
+void AccountManager::SignOutExternalAccount(AccountType type)
 {
-    if (_accountInfo.Type == AccountType::GOOGLE) {
+    if (type == AccountType::GOOGLE) {
         SignOutGoogle();
-    } else if (_accountInfo.Type == AccountType::FACEBOOK) {
+    } else if (type == AccountType::FACEBOOK) {
         InitFacebook([] { SocialNetwork::Get().LogOut(); });
     }
 }

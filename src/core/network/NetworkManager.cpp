@@ -75,17 +75,25 @@ void NetworkManager::SendRequest(std::string_view method, std::string_view url, 
     request.TimeoutSeconds = TimeoutSeconds;
     request.MaxResponseBytes = MostAnswerBytes;
     DescribeClient(request);
+    // The session's token, when this request carries it, so that the account hears what the server made of it.
+    std::string session;
     if (Url::HaveSameOrigin(request.Url, BASE_URL)) {
         AddIdentity(request);
+        session = Managers::Account().UserToken();
     }
     if (!body.empty()) {
         request.Body = std::move(body);
         SafeSetRequestHeader(request, "Content-Type", "application/json");
     }
 
-    const auto onAnswer = [callback = std::move(callback), endpoint = EndpointOf(url)](const HttpResponse& response) {
+    const auto onAnswer = [callback = std::move(callback), endpoint = EndpointOf(url),
+                           session = std::move(session)](const HttpResponse& response) {
         if (response.IsTooLong) {
             Log::Warning("The answer to {} is longer than {} KB, and is refused", endpoint, MostAnswerBytes / 1024);
+        }
+        // Before the asker hears of it, so that it can tell an account that is gone from a failure.
+        if (!session.empty() && (response.IsOk() || response.Status == SessionRefusedStatus)) {
+            Managers::Account().OnSessionAnswered(session, response.IsOk());
         }
         if (callback) {
             callback(response.IsOk(), response.IsOk() ? response.Body : "");

@@ -18,7 +18,8 @@ struct HttpRequest;
 class NetworkManager final : public GameManager {
 public:
     /// Comes once, in a later frame. Only status 200 is a success, and the text of a failure is empty. The asker may be
-    /// gone by then: see `Object::Guard`.
+    /// gone by then: see `Object::Guard`. Before it, the account hears whether the server knew the session's token:
+    /// what status 200 says of it, and `SessionRefusedStatus`.
     using Callback = std::function<void(bool isOk, const std::string& response)>;
 
     /// Ends in "/api/". While it is empty, every request fails without touching the network.
@@ -38,6 +39,10 @@ public:
     /// Far more than any answer of the game's server holds (its longest, the player's document, holds a few kilobytes),
     /// so that a broken or hostile one cannot make the game read megabytes. A longer answer fails as others do.
     static constexpr std::size_t MostAnswerBytes = 1024 * 1024;
+
+    /// The server's answer to a request whose session token is missing or unknown: the account no longer exists, or at
+    /// least no longer for this device.
+    static constexpr int SessionRefusedStatus = 401;
 
 private:
     static constexpr double TimeoutSeconds = 10;

@@ -58,6 +58,7 @@ void SettingPanel::OnCreate()
     Row<Toggle>("SoundBtn/Toggle").Changed.Connect(this, &SettingPanel::ToggleSound);
     Row<Toggle>("VibrateBtn/Toggle").Changed.Connect(this, &SettingPanel::ToggleVibrate);
     Lifecycle::Get().FocusChanged.Connect(this, &SettingPanel::OnFocusChanged);
+    Managers::Account().OnGone.Connect(this, &SettingPanel::UpdateSignContent);
 }
 
 void SettingPanel::OnStart()
@@ -84,7 +85,7 @@ void SettingPanel::UpdateSignButton()
         row.SetSiblingIndex(separator.SiblingIndex() - 1);
     }
     row.Require<Label>("Text").SetKey(isSignedIn ? "Setting-SignOut" : "Setting-SignIn");
-    row.Require<Label>("Content").SetKey(isSignedIn ? "Setting-SignOutContent" : "Setting-SignInContent");
+    UpdateSignContent();
 
     Image* arrow = &row.Require<Image>("ArrowImg");
     LoadPicture(GetNode(), isSignedIn ? "icon_signout" : "set_icon_arrow")
@@ -92,6 +93,17 @@ void SettingPanel::UpdateSignButton()
             arrow->SetSprite(load.Result());
             arrow->SetNativeSize();
         });
+}
+
+void SettingPanel::UpdateSignContent()
+{
+    std::string_view content = "Setting-SignInContent";
+    if (Managers::Account().IsGone()) {
+        content = "Setting-AccountGoneContent";
+    } else if (Managers::Account().IsSignedIn()) {
+        content = "Setting-SignOutContent";
+    }
+    Row<Label>("Signbtn/Content").SetKey(content);
 }
 
 void SettingPanel::UpdateFollowBonus()

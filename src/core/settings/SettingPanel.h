@@ -30,6 +30,8 @@ private:
     }
 
     void UpdateSignButton();
+    /// What the sign row says of where the progress is kept.
+    void UpdateSignContent();
     void UpdateFollowBonus();
 
     void OnSoundClicked();

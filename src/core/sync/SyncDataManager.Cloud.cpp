@@ -51,7 +51,7 @@ Routine SyncDataManager::Synchronize(Callback callback)
     }
     if (!Managers::Account().IsSignedIn()) {
         callback(true);
-    } else if (_isSyncing) {
+    } else if (_isSyncing || Managers::Account().IsGone()) {
         callback(false);
     } else {
         FetchServerData(callback);
@@ -239,7 +239,7 @@ void SyncDataManager::TakeOffUnsent(const std::vector<std::string>& claims)
 
 void SyncDataManager::UploadIfDirty()
 {
-    if (!Managers::Account().IsSignedIn() || !_hasLocalChange || _isSyncing) {
+    if (!Managers::Account().IsSignedIn() || Managers::Account().IsGone() || !_hasLocalChange || _isSyncing) {
         return;
     }
     if (_needFetchServerData) {
@@ -272,6 +272,11 @@ Routine SyncDataManager::SendAllChanges(Callback callback)
     };
 
     co_await Managers::Account().UntilStarted();
+    // Even with nothing to send, the server must answer once: the account may have been deleted on another device,
+    // and then the progress is nowhere but here.
+    if (!HasUnsentChanges()) {
+        _needFetchServerData = true;
+    }
     for (float waited = 0; IsPayingClaims() && waited < MostClaimWait; waited += ClaimPoll) {
         co_await Seconds(ClaimPoll);
     }

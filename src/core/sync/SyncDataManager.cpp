@@ -38,6 +38,8 @@ Files::BackedUp Store(const std::filesystem::path& file, const std::filesystem::
         return Files::WriteWithBackup(file, text, backup);
     case LetGo:
         return {.Error = Files::Write(file, text)};
+    case InStep:
+        return Files::WriteWithBackupInStep(file, text, backup);
     case Forgetting:
         break;
     }
@@ -68,7 +70,7 @@ void SyncDataManager::OnDestroy()
 {
     // The last save is made here and now, so that what waits for it, as a preference that must follow it, can still.
     _isClosing = true;
-    if (IsDirty() && !_dataFileName.empty()) {
+    if (IsDirty() && !_dataFileName.empty() && _writeHolds == 0) {
         Workers::Get().WaitUntilIdle();
         _isSaveWaiting = false;
         const BackupWay way = WayOfWriting();
@@ -132,6 +134,10 @@ void SyncDataManager::Write()
     if (_dataFileName.empty()) {
         return;  // Nothing has been loaded, so the file knows better.
     }
+    if (_writeHolds > 0) {
+        _isSaveWaiting = true;  // For `ResumeWrites`.
+        return;
+    }
     AdoptOwner();
     _isWriting = true;
     const auto written = std::make_shared<Files::BackedUp>();
@@ -146,7 +152,7 @@ SyncDataManager::BackupWay SyncDataManager::WayOfWriting() const
     if (_isForgetting) {
         return BackupWay::Forgetting;
     }
-    return _isBackupLetGo ? BackupWay::LetGo : BackupWay::Kept;
+    return _isBackupLetGo ? _wayWhileLetGo : BackupWay::Kept;
 }
 
 void SyncDataManager::OnWritten(std::uint64_t revision, BackupWay way, const Files::BackedUp& written)
@@ -164,7 +170,7 @@ void SyncDataManager::OnWritten(std::uint64_t revision, BackupWay way, const Fil
         if (written.BackupError && !std::exchange(_isBackupFailing, true)) {
             Log::Warning("The progress goes on without its backup: {}", written.BackupError.message());
         }
-        if (way == BackupWay::Kept) {
+        if (way == BackupWay::Kept || way == BackupWay::InStep) {
             _isBackupFailing = static_cast<bool>(written.BackupError);
         }
     } else if (!std::exchange(_isFailing, true)) {
@@ -204,15 +210,23 @@ void SyncDataManager::RunSaveWaiters()
     _saveWaiters.RunUpTo(_writtenRevision);
 }
 
-void SyncDataManager::LetGoOfBackup(Callback callback)
+void SyncDataManager::LetGoOfBackup(Callback callback, BackupWay meanwhile)
 {
     _isBackupLetGo = true;
+    _wayWhileLetGo = meanwhile;
     // After the writes given before, which may still make a backup. The file is written once more, so that a disk that
-    // will not take its writes, or a file that will not be replaced, holds back what cannot be forgotten.
+    // will not take its writes, or a file that will not be replaced, holds back what cannot be forgotten. Progress that
+    // stays is never left without a copy: the backup takes the file's contents, where progress that goes takes it
+    // along.
     const auto isSure = std::make_shared<bool>(false);
     Workers::Get().Run(
-        [isSure, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data())] {
-            *isSure = !ClearAway(backup) && !Files::Write(file, text);
+        [isSure, file = _dataFileName, backup = GetBackupFileName(), text = JsonUtils::Serialize(Data()), meanwhile] {
+            if (meanwhile == BackupWay::InStep) {
+                const Files::BackedUp written = Files::WriteWithBackupInStep(file, text, backup);
+                *isSure = !written.Error && (!written.BackupError || !Files::IsFile(backup));
+            } else {
+                *isSure = !ClearAway(backup) && !Files::Write(file, text);
+            }
         },
         Guard([this, isSure, callback = std::move(callback)] {
             if (!*isSure) {
@@ -229,9 +243,18 @@ void SyncDataManager::KeepBackup()
     }
 }
 
-void SyncDataManager::DeleteAll()
+void SyncDataManager::KeepBackupOnceSaved()
 {
-    Data() = Json::object();
+    WhenSaved([this] {
+        if (!_isClosing) {
+            KeepBackup();
+        }
+    });
+}
+
+Json SyncDataManager::DeleteAll()
+{
+    Json forgotten = std::exchange(Data(), Json::object());
     // A change of the disk like any other, which is saved, tried again when it fails, and waited for by `WhenSaved`.
     _forgottenRevision = ++_revision;
     _isForgetting = true;
@@ -239,6 +262,25 @@ void SyncDataManager::DeleteAll()
     NotifyAccountChanged();
     SaveData();
     OnDataUpdated.Emit();
+    return forgotten;
+}
+
+void SyncDataManager::TakeBack(Json document)
+{
+    Data() = std::move(document);
+    // A write of the forgetting that is under way may still land; this one follows it.
+    _isForgetting = false;
+    _isBackupLetGo = false;
+    ++_revision;
+    SaveData();
+    OnDataUpdated.Emit();
+}
+
+void SyncDataManager::ResumeWrites()
+{
+    if (--_writeHolds == 0 && std::exchange(_isSaveWaiting, false)) {
+        SaveData();
+    }
 }
 
 }  // namespace Velmora

@@ -43,16 +43,15 @@ public:
     /// is tried again soon, and at every change, until the disk takes it.
     void WhenSaved(std::function<void()> then);
     /// Forgets the player, on the disk too, where `WhenSaved` waits for it. The file and its backup go, and until they
-    /// have, the save is written without a backup.
-    void DeleteAll();
-    /// Makes sure, before the player is forgotten, that no start can fall back on the backup: from now on the save is
-    /// written without one, and once the writes before have ended the backup is removed, or set aside where something
-    /// blocks it, and the file is written again. Calls back true when nothing that a start could read is left there
-    /// and the file took the write; false otherwise, and the save is backed up again. The time without a backup ends
-    /// when `DeleteAll` has reached the disk, or with `KeepBackup`.
-    void LetGoOfBackup(Callback callback);
-    /// Writes the save with its backup again, at once, so that the backup holds the progress as before.
-    void KeepBackup();
+    /// have, the save is written without a backup. Gives what it forgot.
+    Json DeleteAll();
+    /// Undoes `DeleteAll`, where the disk would not let the player go: the document comes back, and is saved with its
+    /// backup, as before.
+    void TakeBack(Json document);
+    /// Until as many `ResumeWrites`, changes wait in memory, and none is written, not even at exit, so that what a
+    /// start must find first, as the account's record beside the progress, can reach the disk first.
+    void HoldWrites() { ++_writeHolds; }
+    void ResumeWrites();
 
     /// How a write treats the backup.
     enum class BackupWay {
@@ -60,12 +59,27 @@ public:
         Kept,
         /// Only the file is written.
         LetGo,
+        /// The backup takes the same contents first, and then the file, so that neither holds the former ones.
+        InStep,
         /// Both go, and the file comes back only with something in it.
         Forgetting,
     };
 
+    /// Makes sure, before the account changes, that no start can fall back on a backup of the progress from before.
+    /// From now on the save is written `meanwhile`: `LetGo` for progress that is to be forgotten, `InStep` for
+    /// progress that stays. Once the writes before have ended, the file is written once more, and the backup is
+    /// removed, or set aside where something blocks it (`LetGo`), or takes the same contents (`InStep`). Calls back
+    /// true when nothing that a start could read is left at the backup's path but what the file holds, and the file
+    /// took the write; false otherwise, and the save is backed up again. The time without the usual backup ends when
+    /// `DeleteAll` has reached the disk, or with `KeepBackup`.
+    void LetGoOfBackup(Callback callback, BackupWay meanwhile);
+    /// Writes the save with its backup again, at once, so that the backup holds the progress as before.
+    void KeepBackup();
+    /// The same, once every change made so far is on the disk.
+    void KeepBackupOnceSaved();
+
     /// Fetches, merges and uploads what the server lacks. Succeeds at once for an anonymous player, and fails at once
-    /// while another exchange runs.
+    /// while another exchange runs, or when the server no longer knows the account.
     void SyncWithServer(Callback callback = {});
     void UploadIfDirty();
     /// Brings the server up to date with every change of this device, merging first when that is due, and calls back
@@ -157,7 +171,9 @@ private:
     /// The files must go before anything is written again.
     bool _isForgetting = false;
     bool _isBackupLetGo = false;
+    BackupWay _wayWhileLetGo = BackupWay::LetGo;
     std::uint64_t _forgottenRevision = 0;
+    int _writeHolds = 0;
 
     Balances _balances;
 

@@ -198,6 +198,21 @@ void Preferences::DeleteAll()
     }
 }
 
+Preferences::Snapshot Preferences::TakeSnapshot() const
+{
+    Snapshot snapshot;
+    snapshot._values = _values;
+    return snapshot;
+}
+
+void Preferences::Restore(const Snapshot& snapshot)
+{
+    if (_values != snapshot._values) {
+        _values = snapshot._values;
+        Changed();
+    }
+}
+
 void Preferences::Changed()
 {
     _isDirty = true;

@@ -19,7 +19,15 @@ namespace Velmora::Platform {
 
 /// Changes reach the disk in the background at the end of the frame that made them, all of a frame's together.
 class Preferences : public Service<Preferences> {
+    using Value = std::variant<std::int32_t, std::string>;
+
 public:
+    /// What the store holds at one moment, to be put back with `Restore`.
+    class Snapshot {
+        friend class Preferences;
+        std::map<std::string, Value, std::less<>> _values;
+    };
+
     /// A store that lives in memory only.
     Preferences();
     /// Beside the file is its backup, "<name>.bak", which every write reaches first, so that it never lags behind the
@@ -40,6 +48,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
     void DeleteAll();
+
+    Snapshot TakeSnapshot() const;
+    /// Every key as it was at the snapshot, as a change like any other. Holds stay as they are.
+    void Restore(const Snapshot& snapshot);
 
     /// Starts writing whatever has changed, without waiting for the disk. A write that failed is tried again a second
     /// later, with the next change, and at exit.
@@ -80,7 +92,6 @@ public:
     void LetGoOfKept(std::filesystem::path kept);
 
 private:
-    using Value = std::variant<std::int32_t, std::string>;
     struct Outbox;
     struct HeldKey {
         int Holds = 0;

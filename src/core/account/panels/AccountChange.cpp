@@ -9,14 +9,18 @@
 namespace Velmora::AccountChange {
 namespace {
 
-std::string_view ErrorKeyOf(AccountManager::ChangeResult result)
+std::string_view ErrorKeyOf(AccountManager::ChangeResult result, Kind kind)
 {
     using enum AccountManager::ChangeResult;
     switch (result) {
     case NotUploaded:
         return "ErrorPanel-SignOutUnsaved";
     case DeviceNotCleared:
-        return "ErrorPanel-DeviceNotCleared";
+        return kind == Kind::SignOut ? "ErrorPanel-SignOutNotCleared" : "ErrorPanel-DeletionNotCleared";
+    case Gone:
+        return "ErrorPanel-AccountGone";
+    case DeletedNotCleared:
+        return "ErrorPanel-DeletedNotCleared";
     case Done:
     case Refused:
         break;
@@ -26,16 +30,16 @@ std::string_view ErrorKeyOf(AccountManager::ChangeResult result)
 
 }  // namespace
 
-void RestartGameAfter(const std::function<void(AccountManager::ChangeCallback)>& change)
+void RestartGameAfter(const std::function<void(AccountManager::ChangeCallback)>& change, Kind kind)
 {
     const Ref<Node> loading = Utils::ShowNetworkLoading().Wait();
-    change([loading](AccountManager::ChangeResult result) {
+    change([loading, kind](AccountManager::ChangeResult result) {
         if (result == AccountManager::ChangeResult::Done) {
             Utils::RestartGame();
             return;
         }
         // The overlay goes once the panel covers the screen, so that nothing can be tapped in between.
-        ErrorPanel::Show(TextUtils::GetLocalizedString(ErrorKeyOf(result)))
+        ErrorPanel::Show(TextUtils::GetLocalizedString(ErrorKeyOf(result, kind)))
             .OnCompleted([loading](const InstanceHandle&) { Panel::DestroyPanel(loading.Get()); });
     });
 }

@@ -18,7 +18,8 @@ void DeleteAccountPanel2::OnCreate()
 void DeleteAccountPanel2::OnYesClicked()
 {
     AccountChange::RestartGameAfter(
-        [](AccountManager::ChangeCallback done) { Managers::Account().DeleteAccount(std::move(done)); });
+        [](AccountManager::ChangeCallback done) { Managers::Account().DeleteAccount(std::move(done)); },
+        AccountChange::Kind::Deletion);
 }
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #include "core/account/panels/SignInPanel.h"
 
+#include "Script/Utils/Global/TextUtils.h"
 #include "core/account/panels/SignSuccessPanel.h"
 #include "core/scenes/Utils.h"
 #include "core/services/IAnalytics.h"
@@ -31,7 +32,21 @@ void SignInPanel::SignIn(std::string_view event, void (AccountManager::*start)()
 void SignInPanel::OnSignInChanged(AccountManager::SignInResult result)
 {
     Panel::DestroyPanel(_loading.Get());
-    OpenBeside(result == AccountManager::SignInResult::Fail ? ErrorPanel::PATH : SignSuccessPanel::PATH);
+    using enum AccountManager::SignInResult;
+    switch (result) {
+    case Success:
+    case PartialSuccess:
+        OpenBeside(SignSuccessPanel::PATH);
+        break;
+    case Fail:
+        OpenBeside(ErrorPanel::PATH);
+        break;
+    case HeldBack:
+        Panel::Open<ErrorPanel>(ErrorPanel::PATH, GetNode().Parent(), [](ErrorPanel& panel) {
+            panel.SetText(TextUtils::GetLocalizedString("ErrorPanel-SignInNotCleared"));
+        });
+        break;
+    }
 }
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "core/services/IAnalytics.h"
 #include "core/startup/Managers.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
 
 namespace Velmora {
 
@@ -14,6 +15,13 @@ void SignOutPanel::OnCreate()
 {
     OnClick("SafeArea/Bg/LaterBtn", &SignOutPanel::OnLaterClicked);
     OnClick("SafeArea/Bg/SignOutBtn", &SignOutPanel::OnSignOutClicked);
+    ShowWhatBecomesOfTheProgress();
+    Managers::Account().OnGone.Connect(this, &SignOutPanel::ShowWhatBecomesOfTheProgress);
+}
+
+void SignOutPanel::ShowWhatBecomesOfTheProgress()
+{
+    Part<Label>("SafeArea/Bg/Content").SetKey(Managers::Account().IsGone() ? "SignOut-GoneContent" : "SignOut-Content");
 }
 
 void SignOutPanel::OnLaterClicked()
@@ -25,7 +33,8 @@ void SignOutPanel::OnLaterClicked()
 void SignOutPanel::OnSignOutClicked()
 {
     AccountChange::RestartGameAfter(
-        [](AccountManager::ChangeCallback done) { Managers::Account().SignOut(std::move(done)); });
+        [](AccountManager::ChangeCallback done) { Managers::Account().SignOut(std::move(done)); },
+        AccountChange::Kind::SignOut);
 }
 
 }  // namespace Velmora

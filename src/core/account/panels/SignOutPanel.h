@@ -1,4 +1,4 @@
-// Asks whether the player really means to sign out.
+// Asks whether the player really means to sign out, and says what becomes of the progress.
 #pragma once
 
 #include "core/ui/panels/Dialog.h"
@@ -12,6 +12,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// An account that the server no longer knows leaves the progress on the device, and the text says so.
+    void ShowWhatBecomesOfTheProgress();
     void OnLaterClicked();
     void OnSignOutClicked();
 };
