@@ -65,6 +65,11 @@ Json PackOf(int sound, int damaged, const Json& uuid = "u")
     return pack;
 }
 
+Json Zeros(std::size_t count)
+{
+    return Json(std::vector<int>(count, 0));
+}
+
 /// The lines of standard error that tell of damage, while `run` runs.
 std::vector<std::string> DamageLogged(const std::function<void()>& run)
 {
@@ -246,9 +251,13 @@ TEST_F(Events, ADamagedEventIsDroppedAndTheRestOfItsPackSent)
         {"cliVer": 1, "createdAt": 2, "eventType": "Game_enter"},
         {"createdAt": 3, "eventType": "Game_finish"},
         "Game_fail",
-        {"cliVer": "1", "createdAt": 4, "eventType": "Game_finish", "parameters": {"lv": 3}}]})");
+        {"cliVer": "1", "createdAt": 4, "eventType": "Game_finish", "parameters": {"lv": 3}},
+        {"cliVer": "1", "createdAt": 5, "eventType": "Notification_click", "parameters": {"taskId": ")" +
+                                            std::string(LongestStoredEvent, 'x') + R"("}},
+        {"cliVer": "1", "createdAt": 6, "eventType": "Game_finish", "parameters": {"lv": )" +
+                                            Zeros(MostEventParameters).dump() + "}}]}");
     EXPECT_THAT(DamageLogged([this] { LaunchRegistered(); }),
-                ElementsAre(AllOf(HasSubstr(ReportingFile), HasSubstr("3 of the 5 events"))));
+                ElementsAre(AllOf(HasSubstr(ReportingFile), HasSubstr("5 of the 7 events"))));
     ASSERT_THAT(Uploads, SizeIs(1));
     EXPECT_EQ(Uploads[0]["uuid"], "u");
     ASSERT_THAT(Uploads[0]["events"], SizeIs(2));
@@ -264,12 +273,24 @@ TEST_F(Events, APackWithNoSoundEventOrMoreThanTheGameKeepsIsSetAsideInOneLineAnd
         Json Pack;
         bool IsDamaged = true;
     };
+    // Values beyond what the most events can hold, at any depth: in one event's parameters, as one event, and beside
+    // the events.
+    Json crowdedEvent = PackOf(1, 0);
+    crowdedEvent["events"][0]["parameters"] = Zeros(MostStoredValues);
+    Json eventOfObjects = PackOf(0, 0);
+    eventOfObjects["events"].push_back(Json(std::vector<Json>(MostStoredValues, Json::object())));
+    Json crowdedPack = PackOf(5, 0);
+    crowdedPack["more"] = Zeros(MostStoredValues);
     for (const Case& each : {Case{ReportingFile, PackOf(0, 3)},
                              {ReportingFile, PackOf(0, 0)},
                              {ReportingFile, PackOf(50, 52)},
                              {ReportingFile, PackOf(0, 100'000)},
                              {CacheFile, PackOf(0, 3)},
                              {CacheFile, PackOf(0, 100'000)},
+                             {ReportingFile, crowdedEvent},
+                             {CacheFile, eventOfObjects},
+                             {ReportingFile, crowdedPack},
+                             {CacheFile, PackOf(5, 0, std::string(UuidLength + 1, 'u'))},
                              // What a new pack holds: nothing is lost.
                              {CacheFile, PackOf(0, 0, nullptr), false}}) {
         const std::string text = each.Pack.dump();
@@ -326,28 +347,54 @@ TEST_F(Events, TheLongestFileThatTheGameWritesIsReadBack)
 {
     // Two texts that fill a push message, in characters that JSON writes at the greatest length.
     const std::string text(2040, '\x01');
-    Launch();
-    for (std::size_t i = 0; i < MostStoredEvents + 1; ++i) {
-        Managers::Analytics().LogEvent("Notification_click", {{"taskId", text}, {"sTaskId", text}});
+    EventParameters most;
+    for (std::size_t i = 0; i < MostEventParameters; ++i) {
+        most.emplace_back(fmt::format("p{}", i), std::int64_t{0});
     }
-    Managers::Analytics().LogEvent("Notification_click", {{"taskId", std::string(LongestStoredEvent, 'x')}});
-    const std::uintmax_t length = std::filesystem::file_size(Outside().Data.Path() / CacheFile);
-    EXPECT_GT(length, LongestPackFile / 2);
-    EXPECT_LE(length, LongestPackFile);
+    for (const auto& [parameters, least] :
+         {std::pair(EventParameters{{"taskId", text}, {"sTaskId", text}}, LongestPackFile / 2),
+          {most, std::size_t{0}}}) {
+        SCOPED_TRACE(parameters.size());
+        StopManagers();
+        for (const char* name : {CacheFile, ReportingFile}) {
+            std::filesystem::remove(Outside().Data.Path() / name);
+        }
+        Uploads.clear();
+        Outside().Preferences.Delete("ACCOUNT");
+        Launch();
+        for (std::size_t i = 0; i < MostStoredEvents + 1; ++i) {
+            Managers::Analytics().LogEvent("Notification_click", parameters);
+        }
+        const std::uintmax_t length = std::filesystem::file_size(Outside().Data.Path() / CacheFile);
+        EXPECT_GT(length, least);
+        EXPECT_LE(length, LongestPackFile);
 
-    LaunchRegistered();
-    ASSERT_THAT(Uploads, SizeIs(1));
-    EXPECT_THAT(Uploads[0]["events"], SizeIs(MostStoredEvents));
-    EXPECT_EQ(Uploads[0]["events"][100]["parameters"]["sTaskId"], text);
+        LaunchRegistered();
+        ASSERT_THAT(Uploads, SizeIs(1));
+        EXPECT_THAT(Uploads[0]["events"], SizeIs(MostStoredEvents));
+        EXPECT_EQ(Uploads[0]["events"][100]["parameters"], ToJsonObject(parameters));
+    }
 }
 
-TEST_F(Events, AnEventTooLongToStoreIsDropped)
+TEST_F(Events, AnEventTooLargeToStoreIsDropped)
 {
-    LaunchRegistered();
-    Managers::Analytics().LogEvent("Notification_click", {{"taskId", std::string(LongestStoredEvent, 'x')}});
-    Managers::Analytics().LogEvent("Notification_click", {{"taskId", "t"}});
-    ASSERT_THAT(Stored(CacheFile)["events"], SizeIs(1));
-    EXPECT_EQ(Stored(CacheFile)["events"][0]["parameters"]["taskId"], "t");
+    EventParameters crowded;
+    for (std::size_t i = 0; i <= MostEventParameters; ++i) {
+        crowded.emplace_back(fmt::format("p{}", i), std::int64_t{0});
+    }
+    for (const EventParameters& parameters :
+         {EventParameters{{"taskId", std::string(LongestStoredEvent, 'x')}}, crowded}) {
+        SCOPED_TRACE(parameters.size());
+        StopManagers();
+        for (const char* name : {CacheFile, ReportingFile}) {
+            std::filesystem::remove(Outside().Data.Path() / name);
+        }
+        LaunchRegistered();
+        Managers::Analytics().LogEvent("Notification_click", parameters);
+        Managers::Analytics().LogEvent("Notification_click", {{"taskId", "t"}});
+        ASSERT_THAT(Stored(CacheFile)["events"], SizeIs(1));
+        EXPECT_EQ(Stored(CacheFile)["events"][0]["parameters"]["taskId"], "t");
+    }
 }
 
 }  // namespace

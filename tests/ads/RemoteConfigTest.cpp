@@ -1,4 +1,5 @@
 #include "ads/VendorTest.h"
+#include "platform/storage/FileFaults.h"
 
 namespace Velmora {
 namespace {
@@ -55,6 +56,51 @@ TEST_F(RemoteConfiguration, KeepsStoredValuesWhoseTimeIsBeyondEveryClock)
     Outside().Data.Write("remote_config.json", R"({"fetchedAt": 1e300, "values": {"first_interstitial": "9"}})");
     Launch();
     EXPECT_EQ(FirstInterstitial(), 9);
+}
+
+TEST_F(RemoteConfiguration, FetchesAgainInPlaceOfStoredValuesThatAreDamagedOrCannotBeRead)
+{
+    using Platform::Files::FaultInjector;
+    const std::filesystem::path file = Outside().Data.Path() / "remote_config.json";
+    const std::string sound = R"({"fetchedAt": 1, "values": {"first_interstitial": "9"}})";
+    struct Case {
+        std::string Stored;
+        int Fails;
+        int Served;
+        /// Where the file is left, when not in place.
+        std::string Ending;
+    };
+    for (const Case& each : {Case{sound, 0, 9, ""},
+                             {sound, 1, 9, ""},
+                             {sound, FaultInjector::Always, 5, ".unreadable"},
+                             {"not JSON", 0, 5, ".damaged"},
+                             {R"({"values": {"first_interstitial": "9"}})", 0, 5, ".damaged"},
+                             {R"({"fetchedAt": 1, "values": 7})", 0, 5, ".damaged"}}) {
+        SCOPED_TRACE(fmt::format("{}, {} failed reads", each.Stored, each.Fails));
+        StopManagers();
+        for (const char* ending : {"", ".damaged", ".unreadable"}) {
+            std::filesystem::remove(file.native() + ending);
+        }
+        Settings().RemoteConfig.clear();
+        Outside().Data.Write("remote_config.json", each.Stored);
+        {
+            FaultInjector faults;
+            if (each.Fails != 0) {
+                faults.FailReads(file, each.Fails);
+            }
+            Launch();
+        }
+        EXPECT_EQ(FirstInterstitial(), each.Served) << "out of reach, the stored values or the defaults";
+        EXPECT_EQ(Platform::Files::ReadText(file.native() + each.Ending), each.Stored);
+
+        // Fetched long ago, so fetched again as soon as the service is in reach.
+        Settings().RemoteConfig = {{"first_interstitial", "20"}};
+        Launch();
+        EXPECT_EQ(FirstInterstitial(), 20);
+        if (!each.Ending.empty()) {
+            EXPECT_EQ(Platform::Files::ReadText(file.native() + each.Ending), each.Stored) << "nothing replaces it";
+        }
+    }
 }
 
 TEST_F(RemoteConfiguration, HoldsWhatIsLoggedUntilTheServiceIsReady)

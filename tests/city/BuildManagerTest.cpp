@@ -123,27 +123,33 @@ TEST_F(CityProgress, KeepsTheLargerGemLevelAfterAMerge)
     EXPECT_EQ(Build().GetBuildingLevel(0, 5), 0);
 }
 
-TEST_F(CityProgress, ImportsTheLegacyFileOnlyWhenThatLosesNothing)
+TEST_F(CityProgress, ImportsTheLegacyFileOnlyWhenThatLosesNothingAndSetsADamagedOneAside)
 {
+    enum class Fate { Imported, Stays, SetAside };
+    using enum Fate;
     constexpr char Legacy[] = R"({"Cities": {"0": {"CityId": 0, "Buildings": [{"Id": 0, "Level": 3}]},
         "1": {"CityId": 1, "Buildings": [{"Id": 0, "Level": 2}, {"Id": 1, "Level": 1}]}}})";
-    for (const auto& [file, stored, summary, isKept] :
-         {std::tuple<const char*, const char*, const char*, bool>{Legacy, "{}", "1: 2 1 0", false},
-          {Legacy, R"({"city": 2, "lvs": "1"})", "2: 1 0 0", false},
-          {Legacy, R"({"city": 1, "lvs": "3"})", "1: 3 0 0", true},
-          {R"({"Cities": {"0": {"CityId": 0}}})", R"({"lvs": "1"})", "0: 1 0 0", true},
-          {R"({"Cities": {"0": {"Buildings": [{"Id": 40, "Level": 1}]}}})", "{}", "0: 0 0 0", true},
-          {"not JSON", "{}", "0: 0 0 0", true},
+    for (const auto& [file, stored, summary, fate] :
+         {std::tuple<const char*, const char*, const char*, Fate>{Legacy, "{}", "1: 2 1 0", Imported},
+          {Legacy, R"({"city": 2, "lvs": "1"})", "2: 1 0 0", Imported},
+          {Legacy, R"({"city": 1, "lvs": "3"})", "1: 3 0 0", Stays},
+          {R"({"Cities": {"0": {"Buildings": [{"Id": 40, "Level": 1}]}}})", "{}", "0: 0 0 0", Stays},
+          {R"({"Cities": {"0": {"CityId": 0}}})", R"({"lvs": "1"})", "0: 1 0 0", SetAside},
+          {"not JSON", "{}", "0: 0 0 0", SetAside},
+          {"", "{}", "0: 0 0 0", Stays},
           {R"({"Cities": {"0": {"Buildings": [{"Id": 0, "Level": 1e308}, {"Id": 1, "Level": 2}]}}})", "{}", "0: 0 2 0",
-           false}}) {
+           Imported}}) {
         SCOPED_TRACE(fmt::format("{} over {}", file, stored));
+        const std::filesystem::path damaged = LegacyFile().native() + ".damaged";
+        std::filesystem::remove(damaged);
         ASSERT_FALSE(Platform::Files::Write(LegacyFile(), std::string_view(file)));
         StartWith(fmt::format(R"({{"building": {}}})", stored));
         while (Managers::SyncData().IsDirty()) {
             RunFrame();
         }
         RunFrame();
-        EXPECT_EQ(std::filesystem::exists(LegacyFile()), isKept);
+        EXPECT_EQ(Platform::Files::ReadText(LegacyFile()), fate == Stays ? std::optional(file) : std::nullopt);
+        EXPECT_EQ(Platform::Files::ReadText(damaged), fate == SetAside ? std::optional(file) : std::nullopt);
         StartManagers<BuildManager>();
         EXPECT_EQ(Summary(), summary);
     }

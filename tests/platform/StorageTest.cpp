@@ -346,6 +346,66 @@ TEST(Files, RemoveADamagedFileThatCannotBeSetAside)
     EXPECT_TRUE(Files::Exists(folder / "save.damaged/inside"));
 }
 
+TEST(Files, TakeAStoredFileOrSayInOneLineWhatBecameOfIt)
+{
+    using Files::Unreadable;
+    const auto take = [](std::string&&) { return true; };
+    const auto refuse = [](std::string&&) { return false; };
+    const auto fail = [](std::string&&) -> bool { throw std::invalid_argument("it holds no pack"); };
+    struct Case {
+        std::function<bool(std::string&&)> Accept;
+        Files::StoredRead How;
+        /// Opens for reading that fail.
+        int Fails;
+        bool IsTaken;
+        /// The name under which the file is left.
+        std::string Left;
+        std::string Said;
+    };
+    for (const Case& each : {
+             Case{take, {}, 0, true, "save", ""},
+             {take, {}, 1, true, "save", ""},
+             {refuse, {}, 0, false, "save.damaged", "save is damaged, and has been set aside as save.damaged\n"},
+             {fail, {}, 0, false, "save.damaged", "has been set aside as save.damaged: it holds no pack\n"},
+             {take, {.Most = 4}, 0, false, "save.damaged", "save.damaged: it is longer than 4 bytes\n"},
+             {take,
+              {},
+              Files::FaultInjector::Always,
+              false,
+              "save.unreadable",
+              "save cannot be read (Input/output error), and has been kept as save.unreadable\n"},
+             {take,
+              {.IfUnreadable = Unreadable::Leave},
+              Files::FaultInjector::Always,
+              false,
+              "save",
+              "save cannot be read (Input/output error), and is left for a later start to read\n"},
+         }) {
+        const TempFolder folder;
+        const fs::path file = folder.Write("save", "{...}");
+        SCOPED_TRACE(each.Said);
+        testing::internal::CaptureStderr();
+        bool isTaken = false;
+        {
+            Files::FaultInjector faults;
+            if (each.Fails != 0) {
+                faults.FailReads(file, each.Fails);
+            }
+            isTaken = Files::ReadStored(file, each.Accept, nullptr, each.How);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(isTaken, each.IsTaken);
+        EXPECT_THAT(NamesIn(folder), testing::ElementsAre(each.Left));
+        EXPECT_EQ(Files::ReadText(folder / each.Left), "{...}");
+        if (each.Said.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_THAT(said, testing::EndsWith(each.Said));
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        }
+    }
+}
+
 class PreferencesTest : public testing::Test {
 protected:
     nlohmann::json OnDisk() { return OnDisk(_file); }

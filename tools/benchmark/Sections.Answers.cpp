@@ -154,12 +154,32 @@ std::string EventPack(int count, const json& event)
 }
 
 void MeasureEventFile(const Bench& bench, const Table& table, std::string_view label, const std::string& file,
-                      const std::string& name = "corvex_events.bytes")
+                      const std::string& name = "corvex_events.bytes", GameStart start = Player::StartAt(3))
 {
-    GameStart start = Player::StartAt(3);
     start.Files[name] = file;
     RemoteGame game = bench.Launch(start);
     Row(table, label, file.size(), Time(game, [&] { game.Do("wait 3"); }));
+}
+
+/// Files shorter than the longest that the game reads, whose values are far more than its events can hold.
+void MeasureCrowdedEventFiles(const Bench& bench, const Table& table, const json& level, const json& longest)
+{
+    const auto zero = [](int) { return 0; };
+    json crowded = level;
+    crowded["parameters"] = SetOf(1'500'000, zero);
+    // Waiting to be sent, by a player who has an account, so that nothing but the file holds it back.
+    const CannedApi api({});
+    MeasureEventFile(bench, table, "an event of 1,500,000 zeros, to send", EventPack(1, crowded),
+                     "corvex_events_reporting.bytes", SignedIn(api));
+    MeasureEventFile(bench, table, "an event that is 1,000,000 {}",
+                     EventPack(1, SetOf(1'000'000, [](int) { return json::object(); })));
+    json beside = json::parse(EventPack(101, level));
+    beside["more"] = SetOf(1'000'000, zero);
+    MeasureEventFile(bench, table, "1,000,000 zeros beside the events", beside.dump());
+    // What can be read before the first value too many, at its longest.
+    json late = json::parse(EventPack(101, longest));
+    late["more"] = SetOf(400'000, zero);
+    MeasureEventFile(bench, table, "the longest written, then 400,000 zeros", late.dump());
 }
 
 void MeasureEventFiles(const Bench& bench)
@@ -178,6 +198,15 @@ void MeasureEventFiles(const Bench& bench)
         {"parameters", {{"taskId", std::string(2'000, '\x01')}, {"sTaskId", std::string(2'000, '\x01')}}}};
     MeasureEventFile(bench, table, "101 events, the most kept", EventPack(101, level));
     MeasureEventFile(bench, table, "the longest written", EventPack(101, notification));
+    // Sent at once, by a player who has an account.
+    const CannedApi api({});
+    MeasureEventFile(bench, table, "the longest written, to send", EventPack(101, notification),
+                     "corvex_events_reporting.bytes", SignedIn(api));
+    // Each event as long as the game stores one, though no push message could make it.
+    json widest = notification;
+    widest["parameters"] = {{"taskId", std::string(5'400, '\x01')}};
+    MeasureEventFile(bench, table, "events as long as any kept, to send", EventPack(101, widest),
+                     "corvex_events_reporting.bytes", SignedIn(api));
     // Far longer than any that the game writes: set aside as damaged.
     MeasureEventFile(bench, table, "100,000 events", EventPack(100'000, level));
     MeasureEventFile(bench, table, "100,000 empty events", EventPack(100'000, json::object()));
@@ -185,6 +214,7 @@ void MeasureEventFiles(const Bench& bench)
                      "corvex_events_reporting.bytes");
     // As many as fit into the longest file that the game reads.
     MeasureEventFile(bench, table, "1,100,000 empty events", EventPack(1'100'000, json::object()));
+    MeasureCrowdedEventFiles(bench, table, level, notification);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ namespace {
 /// Not from the game's generator: two runs with one seed would look to the server like one pack sent twice.
 std::string NewUuid()
 {
+    constexpr std::string_view Form = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    static_assert(Form.size() == UuidLength);
     std::random_device chance;
-    std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    std::string uuid(Form);
     for (char& digit : uuid) {
         if (digit == 'x' || digit == 'y') {
             const std::string_view choice = digit == 'x' ? "0123456789abcdef" : "89ab";
@@ -38,21 +40,19 @@ enum class PackRole { Collecting, Waiting };
 /// A damaged file is set aside, and one that cannot be read is kept apart, where no later write replaces it; either
 /// way that store starts empty. A pack that collects events starts with none, but one waits to be sent only once it
 /// holds some: a waiting pack without events would go to the server empty.
-std::optional<StatsEventPack> ReadPack(const char* name, PackRole role)
+std::optional<StatsEventPack> LoadPack(const char* name, PackRole role)
 {
-    const std::filesystem::path file = PersistentDataPathCombine(name);
-    try {
-        std::optional<StatsEventPack> pack = ReadPackFile(name);
-        if (pack && role == PackRole::Waiting && pack->events.empty()) {
+    std::optional<StatsEventPack> pack;
+    const auto take = [&pack, name, role](std::string&& text) {
+        std::optional<StatsEventPack> read = ReadPack(text, name);
+        if (read && role == PackRole::Waiting && read->events.empty()) {
             throw std::length_error("it waits to be sent, and holds no event");
         }
-        return pack;
-    } catch (const IoUtils::UnreadableFile& error) {
-        Log::Warning("{} cannot be read ({}), and {}", name, error.code().message(), Files::Keep(file).Told());
-    } catch (const std::exception& error) {
-        Log::Warning("{} is damaged, and {}: {}", name, Files::SetAside(file).Told(), error.what());
-    }
-    return std::nullopt;
+        pack = std::move(read);
+        return true;
+    };
+    IoUtils::ReadStoredFile(name, take, {.Most = LongestPackFile});
+    return pack;
 }
 
 /// The worker keeps the order of the changes, and the frame does not wait for the disk.
@@ -69,8 +69,8 @@ void ChangeFiles(std::function<std::error_code()> change)
 
 void CorvexAnalyticsImpl::LoadCached()
 {
-    _cachedEvents = ReadPack(CACHE_FILE_NAME, PackRole::Collecting).value_or(StatsEventPack());
-    _reportingEvents = ReadPack(REPORTING_FILE_NAME, PackRole::Waiting);
+    _cachedEvents = LoadPack(CACHE_FILE_NAME, PackRole::Collecting).value_or(StatsEventPack());
+    _reportingEvents = LoadPack(REPORTING_FILE_NAME, PackRole::Waiting);
     reportToServerIfNeed();
 }
 
@@ -82,9 +82,9 @@ void CorvexAnalyticsImpl::LogEvent(std::string_view name, const EventParameters&
                      .parameters = parameters.empty() ? Json() : ToJsonObject(parameters)};
     if (_cachedEvents.events.size() >= MostStoredEvents) {
         Log::Info("Too many events cached, ignore");
-    } else if (JsonUtils::Serialize(event).size() > LongestStoredEvent) {
-        // The next start would take the file for a damaged one.
-        Log::Warning("The event {} is too long to store, and has been dropped", name);
+    } else if (parameters.size() > MostEventParameters || JsonUtils::SerializedLength(event) > LongestStoredEvent) {
+        // The next start would drop it, or take the file for a damaged one.
+        Log::Warning("The event {} is too large to store, and has been dropped", name);
     } else {
         if (!_cachedEvents.uuid) {
             _cachedEvents.uuid = NewUuid();

@@ -5,7 +5,6 @@
 #include "platform/base/Json.h"
 #include "platform/vendor/VendorValues.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace Velmora {
@@ -19,9 +18,20 @@ inline constexpr std::size_t MostStoredEvents = 101;
 /// the names, the version and the numbers around them a few hundred bytes more.
 inline constexpr std::size_t LongestStoredEvent = 32 * 1024;
 
+/// A pack's uuid, such as "0b6c5c1e-8a7f-4d55-9a3e-2f1d7c9b4e60".
+inline constexpr std::size_t UuidLength = 36;
+
+/// No event that the game stores has more parameters; one with more is dropped. A level's events have nine.
+inline constexpr std::size_t MostEventParameters = 16;
+
 /// No file of events that the game writes is longer: the most events, each as long as it may be and a comma, and room
 /// for the pack's time and identifier. About 3 MiB, where a hundred events of a level take some 30 KiB.
 inline constexpr std::size_t LongestPackFile = MostStoredEvents * (LongestStoredEvent + 1) + 1024;
+
+/// No file of events that the game writes holds more values, counted at every depth: the pack and its three members,
+/// and the most events, each a record of four members, one of which holds as many parameters as an event may have. Some
+/// two thousand, where `LongestPackFile` has room for a million and a half.
+inline constexpr std::size_t MostStoredValues = 4 + MostStoredEvents * (1 + 4 + MostEventParameters);
 
 struct StatsEvent {
     std::string cliVer;
@@ -36,19 +46,20 @@ struct StatsEventPack {
     /// When it was last sent.
     std::int64_t clientTimestamp = 0;
     std::vector<StatsEvent> events;
-    /// Given with the first event. By it the server knows a pack that it has had before.
+    /// Given with the first event, in the standard form of `UuidLength` characters. By it the server knows a pack that
+    /// it has had before.
     std::optional<std::string> uuid;
 };
 
 /// An object with the values in their order.
 Json ToJsonObject(const Platform::NamedValues& values);
 
-/// The pack in a file of the data folder: none when the file is missing or empty. Its damaged events are dropped, with
-/// one log line for them all. Throws when the file cannot be read, holds no pack, only damaged events or more than the
-/// game keeps, or is longer than `LongestPackFile`: the game never wrote it so. Its size is weighed before any of it is
-/// read, and its events are counted as they are read, so that no more are built than the game keeps: building 100,000
-/// would hold the start for a long while.
-std::optional<StatsEventPack> ReadPackFile(const std::filesystem::path& name);
+/// The pack that the text of a file of events holds: none when it is empty. Its damaged events, and those longer than
+/// the game stores, are dropped, with one log line for them all that names the file. Throws when it holds no pack, only
+/// such events, more events than the game keeps or more values than they can hold: the game never wrote it so. Its
+/// events and values are counted as they are read, so that no more of them are built than the game's events hold: a
+/// million empty ones, or a million and a half numbers in one, would hold the start for half a second.
+std::optional<StatsEventPack> ReadPack(std::string_view text, std::string_view file);
 
 void to_json(Json& json, const StatsEvent& event);
 void from_json(const Json& json, StatsEvent& event);

@@ -85,13 +85,19 @@ void from_json(const Json& json, AllCityData& all)
     json.at("Cities").get_to(all.Cities);
 }
 
+/// Nothing writes the file, so one that cannot be read is left for a later start.
 std::optional<AllCityData> ReadAll()
 {
-    try {
-        return IoUtils::TryReadJsonFile<AllCityData>(DATA_PATH);
-    } catch (const std::filesystem::filesystem_error&) {
-        return std::nullopt;
-    }
+    std::optional<AllCityData> all;
+    const auto take = [&all](std::string&& text) {
+        // As a kill in the middle of a write may have left it, an empty file holds nothing.
+        if (!text.empty()) {
+            all = JsonUtils::ParseValue(text).get<AllCityData>();
+        }
+        return true;
+    };
+    IoUtils::ReadStoredFile(DATA_PATH, take, {.IfUnreadable = Platform::Files::Unreadable::Leave});
+    return all;
 }
 
 }  // namespace

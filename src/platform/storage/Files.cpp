@@ -496,20 +496,35 @@ ReadResult ReadPatiently(const fs::path& path, std::size_t most)
     return read;
 }
 
-bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, Departure* fate)
+bool ReadStored(const fs::path& path, const std::function<bool(std::string&& contents)>& accept, Departure* fate,
+                const StoredRead& how)
 {
-    ReadResult read = ReadPatiently(path);
+    ReadResult read = ReadPatiently(path, how.Most);
     Departure departure;
     if (read.IsMissing()) {
         departure.Error = read.Error;
     } else if (read.IsUnreadable()) {
-        departure = Keep(path);
-        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(), departure.Told());
-    } else if (read.Contents && accept(*std::move(read.Contents))) {
-        return true;
+        const bool isKept = how.IfUnreadable == Unreadable::Keep;
+        if (isKept) {
+            departure = Keep(path);
+        } else {
+            departure.Error = read.Error;
+        }
+        Log::Warning("{} cannot be read ({}), and {}", path.native(), read.Error.message(),
+                     isKept ? departure.Told() : "is left for a later start to read");
     } else {
+        std::string why = read.IsTooLarge() ? fmt::format("it is longer than {} bytes", how.Most) : "";
+        if (read.Contents) {
+            try {
+                if (accept(*std::move(read.Contents))) {
+                    return true;
+                }
+            } catch (const std::exception& error) {
+                why = error.what();
+            }
+        }
         departure = SetAside(path);
-        Log::Warning("{} is damaged, and {}", path.native(), departure.Told());
+        Log::Warning("{} is damaged, and {}{}", path.native(), departure.Told(), why.empty() ? "" : ": " + why);
     }
     if (fate) {
         *fate = std::move(departure);

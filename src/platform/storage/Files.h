@@ -46,11 +46,27 @@ struct Departure;
 /// What `Keep` adds to a file's name, before a number where the name is taken.
 inline constexpr std::string_view KeptEnding = ".unreadable";
 
-/// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound.
-/// A file whose bytes it refuses is set aside, one that cannot be read is kept (`Keep`), and the log says which. True
-/// when it took them; otherwise `fate`, when given, tells what became of a file that was there.
+/// Where `ReadStored` leaves a file that cannot be read.
+enum class Unreadable {
+    /// Under a name of its own (`Keep`), for a file that the game writes anew at its path.
+    Keep,
+    /// Where it is, for a later start to read, for a file that nothing writes.
+    Leave,
+};
+
+/// How `ReadStored` reads a file.
+struct StoredRead {
+    /// A longer file is damaged, as its size shows before anything is read.
+    std::size_t Most = std::numeric_limits<std::size_t>::max();
+    Unreadable IfUnreadable = Unreadable::Keep;
+};
+
+/// Reads, patiently, a file that the game wrote, and hands its bytes to `accept`, which takes them if they are sound,
+/// and refuses them by returning false, or by throwing an exception that says why. A file that it refuses, or that is
+/// longer than it may be, is set aside, one that cannot be read is kept or left, and the log says which in one line.
+/// True when it took them; otherwise `fate`, when given, tells what became of a file that was there.
 bool ReadStored(const std::filesystem::path& path, const std::function<bool(std::string&& contents)>& accept,
-                Departure* fate = nullptr);
+                Departure* fate = nullptr, const StoredRead& how = {});
 
 /// The files that `Keep` made of the file at `path` and that are still there, in the order in which their names are
 /// taken: "<name>.unreadable", then "<name>.unreadable-2" onwards. What a read could not open, as a directory, is left

@@ -34,17 +34,16 @@ void StandInRemoteValues::Load()
 {
     _fetched.clear();
     _fetchedAt.reset();
-    try {
-        if (const std::optional<Json> stored = IoUtils::ReadJsonFile<Json>(FileName)) {
-            _fetched = stored->at("values").get<Values>();
-            // A time beyond any that can be written reads as never, so that the values are fetched again.
-            _fetchedAt = NumberOf<std::int64_t>(stored->at("fetchedAt"));
-        }
-    } catch (const IoUtils::UnreadableFile& error) {
-        Log::Warning("{} cannot be read ({}), and will be fetched again", FileName, error.code().message());
-    } catch (const std::exception&) {
-        Log::Warning("{} is damaged, and will be fetched again", FileName);
-    }
+    // Where the file is missing, damaged or unreadable, the values are fetched again.
+    IoUtils::ReadStoredFile(FileName, [this](std::string&& text) {
+        const Json stored = JsonUtils::ParseValue(text);
+        Values fetched = stored.at("values").get<Values>();
+        // A time beyond any that can be written reads as never, so that the values are fetched again.
+        const std::optional<std::int64_t> fetchedAt = NumberOf<std::int64_t>(stored.at("fetchedAt"));
+        _fetched = std::move(fetched);
+        _fetchedAt = fetchedAt;
+        return true;
+    });
 }
 
 void StandInRemoteValues::SetMinimumFetchInterval(std::chrono::milliseconds interval)

@@ -61,6 +61,32 @@ TEST(JsonUtils, GivesNothingForWhatIsNotAnObjectOrIsNestedWithoutEnd)
     }
 }
 
+TEST(JsonUtils, WriteWhatTheLibraryWritesAndMeasureItUnwritten)
+{
+    const Json all = {{"plain", "text"},
+                      {"escaped", "\"quoted\" \\ \b\f\n\r\t /"},
+                      {"control", std::string("\x00\x01\x1f\x7f", 4) + std::string(3'000, '\x02')},
+                      {"\x02key", "é – 漢字 😀"},
+                      {"numbers",
+                       {0, -12, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(),
+                        41.5, 1e300, -0.0, 5.0, 1e-7, 0.1, 1e21, 1e22, -123.456e-10, std::numeric_limits<double>::max(),
+                        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN(),
+                        -std::numeric_limits<double>::infinity()}},
+                      {"truths", {true, false, nullptr}},
+                      {"nested", {Json::object(), Json::array(), {{"a", {1, {{"b", "x"}}}}}}}};
+    std::vector<Json> values{all, Json::object(), Json::array(), "", 7, nullptr};
+    // Not UTF-8: a stray byte, an overlong form, a surrogate, beyond U+10FFFF, cut short.
+    for (const std::string text : {"\xff", "a\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\xf0"}) {
+        values.emplace_back(text);
+        values.push_back({{text, 1}});
+    }
+    for (const Json& value : values) {
+        const std::string written = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(JsonUtils::Serialize(value), written);
+        EXPECT_EQ(JsonUtils::SerializedLength(value), written.size()) << written;
+    }
+}
+
 TEST(JsonUtils, ReadsWhatLiesInsideAtMostSixtyFourContainers)
 {
     const auto nested = [](int count, std::string_view inside) {

@@ -84,6 +84,14 @@ std::optional<std::string> ReadTextFile(const Path& path, std::size_t most)
     return Decode(*read.Contents);
 }
 
+bool ReadStoredFile(const Path& path, const std::function<bool(std::string&& text)>& accept,
+                    const Files::StoredRead& how)
+{
+    return Files::ReadStored(
+        PersistentDataPathCombine(path), [&accept](std::string&& bytes) { return accept(Decode(bytes)); }, nullptr,
+        how);
+}
+
 std::string ReadJsonResource(std::string_view path)
 {
     const auto resource = Assets::Load<TextAsset>(path);

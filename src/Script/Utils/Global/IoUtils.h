@@ -2,9 +2,11 @@
 #pragma once
 
 #include "Script/Utils/Global/JsonUtils.h"
+#include "platform/storage/Files.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,6 +29,12 @@ public:
 /// a few times, and then throws `UnreadableFile`. A file of more than `most` bytes throws another error, as its size
 /// shows, before anything is read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most = AnySize);
+
+/// Reads a file that the game stored, as `Files::ReadStored` does, and hands `accept` its text as `ReadTextFile` gives
+/// it. `accept` refuses the text by returning false or throwing, and so sets the file aside. True when it took the
+/// text.
+bool ReadStoredFile(const std::filesystem::path& path, const std::function<bool(std::string&& text)>& accept,
+                    const Platform::Files::StoredRead& how = {});
 
 /// A JSON text that is built into the game, such as "Config/CityConfig".
 std::string ReadJsonResource(std::string_view path);

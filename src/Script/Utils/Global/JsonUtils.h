@@ -3,6 +3,7 @@
 
 #include "platform/base/JsonFwd.h"
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +28,10 @@ std::optional<Json> Parse(std::string_view text);
 
 /// On one line. Bytes that are not UTF-8 become replacement characters.
 std::string Serialize(const Json& value);
+
+/// The length of what `Serialize` writes of the value, found without writing it, which takes a while for text full of
+/// control characters.
+std::size_t SerializedLength(const Json& value);
 
 /// For a text that is empty while it is not known.
 Json TextOrNull(std::string_view text);
