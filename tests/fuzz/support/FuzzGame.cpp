@@ -145,18 +145,20 @@ FuzzGame::FuzzGame()
 
 FuzzGame& FuzzGame::InPlay()
 {
-    static FuzzGame& game = []() -> FuzzGame& {
-        FuzzGame& started = *new FuzzGame;
-        started.Start();
-        return started;
-    }();
+    // A target that makes a game of its own, as the corpus's replay may run before this one, clears this one away.
+    static FuzzGame* game = nullptr;
+    if (!game || !Managers::Find<Managers>()) {
+        delete game;
+        game = new FuzzGame;
+        game->Start();
+    }
     if (Node* canvas = World::Get().Find("Canvas")) {
         for (Node* panel : canvas->Children()) {
             panel->DestroyNow();
         }
     }
     Outside().Http.Forget();
-    return game;
+    return *game;
 }
 
 FuzzGame::~FuzzGame()
